@@ -1,0 +1,5 @@
+#include "app/app_state.h"
+
+int panelHandle = -1;
+LineBuffer Buffer;
+char strDataFilePath[261];

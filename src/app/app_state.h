@@ -1,0 +1,27 @@
+// The state the panel's callbacks share for the whole run.
+#pragma once
+
+#include "durations/file_total.h"
+
+// The main panel's text controls.
+inline constexpr int PANEL_PATH = 2;
+inline constexpr int PANEL_RESULT = 7;
+
+extern int panelHandle;
+
+// Scratch text: the path chosen in the file dialog, each piece of a line read
+// from the data file, then the result text.
+extern LineBuffer Buffer;
+
+// The data-file path as read for Calculate: 260 characters and the terminator.
+extern char strDataFilePath[261];
+
+int PanelCB(int panel, int event, void *callbackData, std::intptr_t eventData1, int eventData2);
+int cmdResetResult(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
+int cmdSetBrowse(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
+int cmdCalcTime(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
+
+// Totals the data file at `path` and shows the sum in the result control.
+// Gives 1 when it was shown, 0 when the file could not be totalled (the
+// result control then keeps what it showed).
+int Proc_Durasum(const char *path);

@@ -1,0 +1,23 @@
+#include "durations/duration_line.h"
+
+#include <climits>
+
+#include "durations/hms_scan.h"
+#include "durations/line_helpers.h"
+
+int Add_Duration_Line(char *line, std::int64_t *total) {
+    LTrim(line, line);
+    if (!Ftn_CheckHMS(line)) return LINE_SKIPPED;
+    std::int64_t hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    if (Scan_HMS(line, &hours, &minutes, &seconds) != 3) return LINE_SKIPPED;
+    if (hours < INT_MIN || hours > INT_MAX) return LINE_TOO_LARGE;
+    // With hours inside an int the line's own value always fits 64 bits; only
+    // the running sum can leave them.
+    const std::int64_t value = hours * 3600 + minutes * 60 + seconds;
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(*total, value, &sum)) return LINE_TOO_LARGE;
+    *total = sum;
+    return LINE_COUNTED;
+}

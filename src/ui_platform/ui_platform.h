@@ -1,0 +1,111 @@
+// The user-interface operations the program is written against: a run-time
+// start, one panel loaded from a text resource, its controls' text values, an
+// event loop that calls the program's callbacks, file drops and a file dialog.
+// Each backend (qt/, win32/) provides all of them with the same meaning.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Events, as the program's callbacks receive them.
+inline constexpr int EVENT_COMMIT = 1;
+inline constexpr int EVENT_GOT_FOCUS = 8;
+inline constexpr int EVENT_LOST_FOCUS = 9;
+inline constexpr int EVENT_CLOSE = 11;
+inline constexpr int EVENT_FILESDROPPED = 1005;
+
+// The control attribute holding a control's value (a text for every
+// text-valued control).
+inline constexpr int ATTR_CTRL_VAL = 630;
+
+// Button-label codes of FileSelectPopup: 1 "OK", 2 "Select", 3 "Save",
+// 4 "Load", anything else "OK".
+inline constexpr int VAL_OK_BUTTON = 1;
+inline constexpr int VAL_SELECT_BUTTON = 2;
+inline constexpr int VAL_SAVE_BUTTON = 3;
+inline constexpr int VAL_LOAD_BUTTON = 4;
+
+// Results of FileSelectPopup.
+inline constexpr int VAL_NO_FILE_SELECTED = 0;
+inline constexpr int VAL_EXISTING_FILE_SELECTED = 1;
+inline constexpr int VAL_NEW_FILE_SELECTED = 2;
+
+// Negative results of the operations below.
+inline constexpr int UI_ERR_BAD_ARGUMENT = -1;  // no such panel, control or attribute
+inline constexpr int UI_ERR_NO_RESOURCE = -2;   // resource file missing or unreadable
+inline constexpr int UI_ERR_BAD_RESOURCE = -3;  // resource file malformed
+inline constexpr int UI_ERR_NO_CALLBACK = -4;   // resource names a callback the program lacks
+inline constexpr int UI_ERR_TOO_LONG = -5;      // a text does not fit the caller's buffer
+inline constexpr int UI_ERR_NOT_STARTED = -6;   // InitCVIRTEEx has not succeeded
+
+// For EVENT_FILESDROPPED, eventData1 is a `char **`: the dropped paths, ended
+// by a null entry. It stays valid until the callback returns.
+using PanelCallbackPtr = int (*)(int panel, int event, void *callbackData, std::intptr_t eventData1,
+                                 int eventData2);
+using CtrlCallbackPtr = int (*)(int panel, int control, int event, void *callbackData, int eventData1,
+                                int eventData2);
+
+// One callback that a panel resource may name. Exactly one of `panel` and
+// `control` is set.
+struct UiCallback {
+    const char *name;
+    PanelCallbackPtr panel;
+    CtrlCallbackPtr control;
+};
+
+// Defined by the program: every callback its resource may name, ended by an
+// entry whose name is null. Naming them in a table (rather than looking symbols
+// up at run time) keeps them bound when the program is linked statically.
+extern const UiCallback ProgramCallbacks[];
+
+// Starts the run-time. Gives 1, or 0 (with one line on standard error saying
+// why) when no user interface can be had, for example without a display.
+int InitCVIRTEEx(void *instance, char **argv, void *reserved);
+
+// Loads panel `resourceId` of `file`, a resource file named without a
+// directory: it is looked up beside the executable, then in
+// ../share/durasum/ relative to it. Gives the panel handle (0 or more) or a
+// negative UI_ERR_*, with one line on standard error saying which and where.
+int LoadPanel(int parent, const char *file, int resourceId);
+
+int DiscardPanel(int panel);
+int DisplayPanel(int panel);
+
+// Afterwards files dropped anywhere on the panel's window raise
+// EVENT_FILESDROPPED at the panel callback.
+int EnableDragAndDrop(int panel);
+
+// Delivers events to the callbacks, one at a time on the calling thread, until
+// QuitUserInterface is called. A request to close a window only raises
+// EVENT_CLOSE; the window stays until the program discards its panel.
+int RunUserInterface();
+int QuitUserInterface(int code);
+
+// Control values are copied as bytes, exactly.
+int SetCtrlAttribute(int panel, int control, int attribute, const char *value);
+
+// Copies the control's text, terminated, into `value` of `size` bytes. A text
+// that does not fit gives UI_ERR_TOO_LONG and leaves `value` untouched.
+int GetCtrlAttributeText(int panel, int control, int attribute, char *value, std::size_t size);
+
+template <std::size_t N>
+int GetCtrlAttribute(int panel, int control, int attribute, char (&value)[N]) {
+    return GetCtrlAttributeText(panel, control, attribute, value, N);
+}
+
+// A modal file dialog. `title` is in code page 949. "*.*" stands for every
+// file. Gives VAL_EXISTING_FILE_SELECTED with the chosen path in `path` (of
+// `size` bytes), VAL_NO_FILE_SELECTED on cancel, or a negative UI_ERR_*; a
+// path that does not fit gives UI_ERR_TOO_LONG and leaves `path` untouched.
+int FileSelectPopupText(const char *defaultDirectory, const char *defaultFileSpec, const char *fileTypeList,
+                        const char *title, int buttonLabel, int restrictDirectory, int restrictExtension,
+                        int allowCancel, int allowMakeDirectory, char *path, std::size_t size);
+
+template <std::size_t N>
+int FileSelectPopup(const char *defaultDirectory, const char *defaultFileSpec, const char *fileTypeList,
+                    const char *title, int buttonLabel, int restrictDirectory, int restrictExtension,
+                    int allowCancel, int allowMakeDirectory, char (&path)[N]) {
+    return FileSelectPopupText(defaultDirectory, defaultFileSpec, fileTypeList, title, buttonLabel,
+                               restrictDirectory, restrictExtension, allowCancel, allowMakeDirectory, path,
+                               N);
+}
