@@ -8,11 +8,27 @@ program=$2
 build_dir=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# As in a desktop session; without it Qt warns on standard error.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Runs "$@" on a fresh virtual display with openbox managing its windows.
-in_x() { xvfb-run -a -s "-screen 0 1024x768x24" "$0" inside "$@"; }
+# Runs "$@" on a virtual display of its own. Xvfb picks a free display number
+# itself, so tests running side by side never share one.
+in_x() {
+  local number=$work/display
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>/dev/null &
+  local server=$!
+  # The number is whole once its line has ended.
+  for _ in $(seq 100); do [ -s "$number" ] && [ -z "$(tail -c 1 "$number")" ] && break; sleep 0.1; done
+  [ -s "$number" ] && [ -z "$(tail -c 1 "$number")" ] || fail "Xvfb did not start"
+  DISPLAY=:$(cat "$number") "$@"
+  local status=$?
+  kill "$server"
+  wait "$server" 2>/dev/null
+  return "$status"
+}
 
 # Waits for the program's window to be mapped; prints its id.
 wait_for_window() {
@@ -22,15 +38,18 @@ wait_for_window() {
 }
 
 expect_one_line_failure() {  # STATUS STDERR_FILE WHAT
-  [ "$1" -eq 255 ] || fail "$3: exit status $1, expected 255"
+  [ "$1" -eq 255 ] || fail "$3: exit status $1, expected 255: $(cat "$2")"
   [ "$(wc -l <"$2")" -eq 1 ] || fail "$3: expected one line on standard error, got: $(cat "$2")"
 }
 
-# Starts the program, waits for its window, asks the window manager to close
-# it, and checks the program then ends with status 0.
+# Starts the program with a window manager, waits for its window, asks the
+# window manager to close it, and checks the program then ends with status 0.
 open_and_close() {
   local prog=$1
   openbox >/dev/null 2>&1 &
+  # A window mapped while the window manager is still starting may be left
+  # unmanaged; start the program only once it answers.
+  timeout 10 sh -c 'until wmctrl -m >/dev/null 2>&1; do sleep 0.1; done' || fail "openbox did not start"
   "$prog" 2>"$work/stderr" &
   local pid=$!
   wait_for_window >/dev/null || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
@@ -42,8 +61,6 @@ open_and_close() {
 }
 
 case "$case_name" in
-  inside)  # on the virtual display
-    shift; "$@"; exit $? ;;
   open-and-close)
     in_x "$0" open-and-close-here "$program" ;;
   open-and-close-here)
