@@ -1,0 +1,213 @@
+#include "ui_platform/panel_resource.h"
+
+#include <toml++/toml.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+// Thrown inside the reader only; readPanelResource turns it into its result.
+struct ResourceFault {
+    ResourceStatus status;
+    std::string message;
+};
+
+class ResourceReader {
+  public:
+    explicit ResourceReader(const char *path) : path_(path) {}
+
+    std::string readText() const {
+        const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path_.c_str(), "rb"),
+                                                                    std::fclose);
+        if (!file) throw missing(std::strerror(errno));
+        std::string text;
+        char chunk[4096];
+        std::size_t got = 0;
+        while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, got);
+        if (std::ferror(file.get())) throw missing(std::strerror(errno));
+        return text;
+    }
+
+    void readPanel(const toml::table &root, int panelId, PanelResource &panel) const {
+        const toml::table &table = panelTable(root, panelId);
+        checkKeys(table, {"title", "width", "height", "callback", "control"});
+        copyText(table, "title", panel.title, true);
+        panel.width = integer(table, "width", 1, kMaxExtent);
+        panel.height = integer(table, "height", 1, kMaxExtent);
+        panel.callbackPlace = copyText(table, "callback", panel.callback, false);
+        panel.controlCount = 0;
+        const toml::node *controls = table.get("control");
+        if (controls == nullptr) return;
+        const toml::array *list = controls->as_array();
+        if (list == nullptr)
+            throw malformed(*controls, "\"control\" must be a list of [[panel.N.control]] tables");
+        for (const toml::node &entry : *list) {
+            if (!entry.is_table()) throw malformed(entry, "each control must be a table");
+            if (panel.controlCount == kMaxControls) {
+                throw malformed(entry, "more than " + std::to_string(kMaxControls) + " controls");
+            }
+            ControlResource &control = panel.controls[panel.controlCount];
+            readControl(*entry.as_table(), control);
+            checkAgainstEarlier(panel, control, *entry.as_table());
+            ++panel.controlCount;
+        }
+    }
+
+    ResourceFault missing(const std::string &why) const {
+        return {ResourceStatus::missing, path_ + ": cannot read: " + why};
+    }
+
+    ResourceFault malformed(const toml::source_region &place, const std::string &what) const {
+        return {ResourceStatus::malformed, where(place) + ": " + what};
+    }
+
+    ResourceFault malformed(const toml::node &node, const std::string &what) const {
+        return malformed(node.source(), what);
+    }
+
+  private:
+    std::string where(const toml::source_region &place) const {
+        if (place.begin.line == 0) return path_;
+        return path_ + ":" + std::to_string(place.begin.line) + ":" + std::to_string(place.begin.column);
+    }
+
+    const toml::table &panelTable(const toml::table &root, int panelId) const {
+        const std::string key = std::to_string(panelId);
+        const toml::node *panels = root.get("panel");
+        if (panels == nullptr) throw notInFile(panelId);
+        if (!panels->is_table()) throw malformed(*panels, "\"panel\" must be a table of [panel.N] tables");
+        const toml::node *panel = panels->as_table()->get(key);
+        if (panel == nullptr) throw notInFile(panelId);
+        if (!panel->is_table()) throw malformed(*panel, "panel." + key + " must be a table");
+        return *panel->as_table();
+    }
+
+    ResourceFault notInFile(int panelId) const {
+        return {ResourceStatus::malformed,
+                path_ + ": panel " + std::to_string(panelId) + " is not in the file"};
+    }
+
+    void readControl(const toml::table &table, ControlResource &control) const {
+        checkKeys(table, {"id", "kind", "caption", "left", "top", "width", "height", "callback", "read_only",
+                          "default"});
+        control.id = integer(table, "id", 1, INT_MAX);
+        control.kind = kind(table);
+        copyText(table, "caption", control.caption, true);
+        control.left = integer(table, "left", 0, kMaxExtent);
+        control.top = integer(table, "top", 0, kMaxExtent);
+        control.width = integer(table, "width", 1, kMaxExtent);
+        control.height = integer(table, "height", 1, kMaxExtent);
+        control.callbackPlace = copyText(table, "callback", control.callback, false);
+        control.readOnly = boolean(table, "read_only");
+        control.isDefault = boolean(table, "default");
+        if (control.readOnly && control.kind != ControlKind::text) {
+            throw malformed(*table.get("read_only"), "read_only applies only to text controls");
+        }
+        if (control.isDefault && control.kind != ControlKind::button) {
+            throw malformed(*table.get("default"), "only a button can be the default");
+        }
+    }
+
+    void checkAgainstEarlier(const PanelResource &panel, const ControlResource &control,
+                             const toml::table &table) const {
+        for (std::size_t i = 0; i < panel.controlCount; ++i) {
+            const ControlResource &earlier = panel.controls[i];
+            if (earlier.id == control.id) {
+                throw malformed(*table.get("id"), "duplicate control id " + std::to_string(control.id));
+            }
+            if (earlier.isDefault && control.isDefault) {
+                throw malformed(*table.get("default"), "a second default button (control " +
+                                                           std::to_string(earlier.id) + " is the first)");
+            }
+        }
+    }
+
+    void checkKeys(const toml::table &table, std::initializer_list<std::string_view> known) const {
+        for (const auto &[key, value] : table) {
+            bool isKnown = false;
+            for (std::string_view name : known) isKnown = isKnown || key.str() == name;
+            if (!isKnown) throw malformed(key.source(), "unknown key \"" + std::string(key.str()) + "\"");
+        }
+    }
+
+    const toml::node &required(const toml::table &table, std::string_view key) const {
+        const toml::node *node = table.get(key);
+        if (node == nullptr) throw malformed(table, "missing key \"" + std::string(key) + "\"");
+        return *node;
+    }
+
+    int integer(const toml::table &table, std::string_view key, int smallest, int largest) const {
+        const toml::node &node = required(table, key);
+        const std::optional<std::int64_t> value = node.value_exact<std::int64_t>();
+        if (!value) throw malformed(node, "\"" + std::string(key) + "\" must be an integer");
+        if (*value < smallest || *value > largest) {
+            throw malformed(node, "\"" + std::string(key) + "\" must be from " + std::to_string(smallest) +
+                                      " to " + std::to_string(largest));
+        }
+        return static_cast<int>(*value);
+    }
+
+    bool boolean(const toml::table &table, std::string_view key) const {
+        const toml::node *node = table.get(key);
+        if (node == nullptr) return false;
+        if (!node->is_boolean()) throw malformed(*node, "\"" + std::string(key) + "\" must be true or false");
+        return node->as_boolean()->get();
+    }
+
+    ControlKind kind(const toml::table &table) const {
+        const toml::node &node = required(table, "kind");
+        const std::optional<std::string_view> name = node.value_exact<std::string_view>();
+        if (!name) throw malformed(node, "\"kind\" must be a string");
+        if (*name == "text") return ControlKind::text;
+        if (*name == "button") return ControlKind::button;
+        throw malformed(node,
+                        "unknown kind \"" + std::string(*name) + "\" (a control is \"text\" or \"button\")");
+    }
+
+    // Copies the string at `key` with its terminator into `out`; an absent
+    // optional key leaves `out` empty. Gives where the string stands.
+    template <std::size_t N>
+    SourcePlace copyText(const toml::table &table, std::string_view key, char (&out)[N],
+                         bool isRequired) const {
+        out[0] = '\0';
+        const toml::node *node = isRequired ? &required(table, key) : table.get(key);
+        if (node == nullptr) return {0, 0};
+        const std::optional<std::string_view> text = node->value_exact<std::string_view>();
+        const std::string name = "\"" + std::string(key) + "\"";
+        if (!text) throw malformed(*node, name + " must be a string");
+        if (text->find('\0') != std::string_view::npos) throw malformed(*node, name + " must not hold a NUL");
+        if (text->size() >= N) {
+            throw malformed(*node, name + " is too long (" + std::to_string(text->size()) +
+                                       " bytes, at most " + std::to_string(N - 1) + ")");
+        }
+        std::memcpy(out, text->data(), text->size());
+        out[text->size()] = '\0';
+        return {static_cast<int>(node->source().begin.line), static_cast<int>(node->source().begin.column)};
+    }
+
+    std::string path_;
+};
+
+}  // namespace
+
+ResourceStatus readPanelResource(const char *path, int panelId, PanelResource &panel, std::string &message) {
+    const ResourceReader reader(path);
+    try {
+        const std::string text = reader.readText();
+        try {
+            reader.readPanel(toml::parse(text, std::string_view(path)), panelId, panel);
+        } catch (const toml::parse_error &error) {
+            throw reader.malformed(error.source(), std::string(error.description()));
+        }
+    } catch (const ResourceFault &fault) {
+        message = fault.message;
+        return fault.status;
+    }
+    return ResourceStatus::ok;
+}

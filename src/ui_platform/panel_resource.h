@@ -1,0 +1,53 @@
+// A panel as its resource file describes it, read into fixed-size records so
+// that either backend can build its window from it without owning any memory
+// of the reader's.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+inline constexpr std::size_t kMaxControls = 16;
+inline constexpr std::size_t kTitleSize = 128;        // bytes, terminator included
+inline constexpr std::size_t kCaptionSize = 64;       // bytes, terminator included
+inline constexpr std::size_t kCallbackNameSize = 64;  // bytes, terminator included
+inline constexpr int kMaxExtent = 32767;              // largest place or size, in pixels
+
+enum class ControlKind { text, button };
+
+// Where a value stands in the resource text, 1-based; line 0 when unknown.
+struct SourcePlace {
+    int line;
+    int column;
+};
+
+// An empty `callback` means the control has none.
+struct ControlResource {
+    int id;
+    ControlKind kind;
+    char caption[kCaptionSize];
+    int left;
+    int top;
+    int width;
+    int height;
+    char callback[kCallbackNameSize];
+    SourcePlace callbackPlace;
+    bool readOnly;
+    bool isDefault;  // Enter/Return anywhere in the panel presses it
+};
+
+struct PanelResource {
+    char title[kTitleSize];
+    int width;
+    int height;
+    char callback[kCallbackNameSize];
+    SourcePlace callbackPlace;
+    ControlResource controls[kMaxControls];
+    std::size_t controlCount;
+};
+
+enum class ResourceStatus { ok, missing, malformed };
+
+// Reads panel `panelId` of the resource file at `path`. On anything but ok,
+// `message` says where and what, as "path:line:column: what" (or "path: what"
+// when no place in the text applies); `panel` is then unspecified.
+ResourceStatus readPanelResource(const char *path, int panelId, PanelResource &panel, std::string &message);

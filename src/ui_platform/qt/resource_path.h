@@ -1,0 +1,12 @@
+// Where a panel resource file named by the program is read from.
+#pragma once
+
+#include <QByteArray>
+#include <string>
+
+// A `file` with a directory part is used as given. A bare name is looked for
+// beside the executable, then in ../share/durasum/ relative to it (as
+// installed), never in the current directory, which is wherever the program
+// happened to be started. Gives the path in local 8-bit bytes, or an empty one
+// with `message` saying where the file was looked for.
+QByteArray resourcePath(const char *file, std::string &message);

@@ -1,0 +1,69 @@
+// Calculate totals the data file named in the path control into the result
+// control, and changes nothing when there is no file to total.
+#include <QDir>
+#include <QTest>
+
+#include "app/app_state.h"
+#include "program_fixture.h"
+
+namespace {
+
+TEST_F(Program, CalculateShowsTheTotalOfTheDurationLines) {
+    show(PANEL_PATH, dataFile("laps.txt", "Laps\n1:30:00\n0:45:30\n2:00:00\n").toStdString());
+    press(kCalculateButton);
+    EXPECT_EQ(shown(PANEL_RESULT), "4:15:30");
+}
+
+TEST_F(Program, EnterCalculates) {
+    show(PANEL_PATH, dataFile("laps.txt", "1:00:00\n0:00:01\n").toStdString());
+    QTest::keyClick(window()->control(PANEL_PATH), Qt::Key_Return);
+    EXPECT_EQ(shown(PANEL_RESULT), "1:00:01");
+}
+
+struct UntotalledPath {
+    const char *name;
+    std::string (*path)(const QTemporaryDir &directory);
+};
+
+class NothingToTotal : public Program, public testing::WithParamInterface<UntotalledPath> {};
+
+TEST_P(NothingToTotal, CalculateKeepsTheEarlierTotal) {
+    showEarlierTotal();
+    const std::string path = GetParam().path(directory_);
+    show(PANEL_PATH, path);
+    press(kCalculateButton);
+    EXPECT_EQ(shown(PANEL_RESULT), "0:00:12");
+    EXPECT_EQ(shown(PANEL_PATH), path);
+}
+
+// A real data file whose path is longer than the 260 bytes the program
+// reads: cutting it would name another file.
+std::string longPath(const QTemporaryDir &directory) {
+    const QString folder = QDir(directory.path()).filePath(QString(200, 'd'));
+    QDir().mkpath(folder);
+    const QString file = QDir(folder).filePath(QString(100, 'f'));
+    QFile data(file);
+    data.open(QIODevice::WriteOnly);
+    data.write("1:00:00\n");
+    return QFile::encodeName(file).toStdString();
+}
+
+const UntotalledPath kUntotalled[] = {
+    {"MissingFile",
+     [](const QTemporaryDir &directory) { return directory.filePath("absent.txt").toStdString(); }},
+    {"EmptyPath", [](const QTemporaryDir &) { return std::string(); }},
+    {"LongerThan260Bytes", longPath},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, NothingToTotal, testing::ValuesIn(kUntotalled),
+                         [](const testing::TestParamInfo<UntotalledPath> &info) { return info.param.name; });
+
+TEST_F(Program, ResetEmptiesTheResultAndKeepsThePath) {
+    showEarlierTotal();
+    const std::string path = shown(PANEL_PATH);
+    press(kResetButton);
+    EXPECT_EQ(shown(PANEL_RESULT), "");
+    EXPECT_EQ(shown(PANEL_PATH), path);
+}
+
+}  // namespace

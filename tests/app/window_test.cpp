@@ -1,0 +1,50 @@
+// The window's own events: closing it ends the program's loop, focus changes
+// nothing, and without a display the program stops at once saying why.
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTimer>
+#include <QWindow>
+
+#include "app/app_state.h"
+#include "program_fixture.h"
+#include "ui_platform/qt/panel_table.h"
+#include "ui_platform/ui_platform.h"
+
+namespace {
+
+TEST_F(Program, ClosingTheWindowEndsTheLoopAndLeavesThePanel) {
+    QTimer::singleShot(0, window(), [this] { window()->windowHandle()->close(); });
+    EXPECT_EQ(RunUserInterface(), 0);
+    ASSERT_NE(findPanel(panelHandle), nullptr);
+    EXPECT_TRUE(window()->isVisible());
+}
+
+TEST_F(Program, FocusChangesNeitherControl) {
+    show(PANEL_PATH, "/home/ann/times.txt");
+    show(PANEL_RESULT, "4:15:30");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QCoreApplication::processEvents();
+    window()->activateWindow();
+    QCoreApplication::processEvents();
+    for (const int control : {PANEL_PATH, kBrowseButton, PANEL_RESULT, kCalculateButton, kResetButton}) {
+        window()->control(control)->setFocus();
+    }
+    EXPECT_EQ(shown(PANEL_PATH), "/home/ann/times.txt");
+    EXPECT_EQ(shown(PANEL_RESULT), "4:15:30");
+}
+
+TEST(ProgramStart, WithoutADisplayStopsWithOneLineSayingWhy) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(DURASUM_PROGRAM, {});
+    ASSERT_TRUE(program.waitForFinished(-1));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 255);
+    EXPECT_EQ(program.readAllStandardError(), "durasum: cannot open a display: DISPLAY is not set\n");
+}
+
+}  // namespace

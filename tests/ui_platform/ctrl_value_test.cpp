@@ -1,0 +1,77 @@
+// Control values: the bytes given are the bytes got, a buffer too small is
+// refused untouched, and what the user types is kept as UTF-8.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <cstring>
+#include <string>
+
+#include "recorder_panel.h"
+#include "ui_platform/ui_platform.h"
+
+namespace {
+
+class ControlValue : public testing::Test {
+  protected:
+    std::string stored(int control) {
+        char value[256];
+        EXPECT_EQ(GetCtrlAttribute(panel_.handle(), control, ATTR_CTRL_VAL, value), 0);
+        return value;
+    }
+
+    RecorderPanel panel_;
+};
+
+TEST_F(ControlValue, BytesGivenAreBytesGot) {
+    for (const char *bytes :
+         {"", "4:15:30", "/home/\xED\x95\x9C/t.txt", "\xC6\xC4\xC0\xCF", "/srv/caf\xE9"}) {
+        ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kNameText, ATTR_CTRL_VAL, bytes), 0);
+        EXPECT_EQ(stored(kNameText), bytes);
+    }
+}
+
+TEST_F(ControlValue, BufferTooSmallIsRefusedAndLeftUntouched) {
+    ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_CTRL_VAL, "4:15:30"), 0);
+    for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{7}}) {
+        char buffer[16];
+        std::memset(buffer, '#', sizeof buffer);
+        EXPECT_EQ(GetCtrlAttributeText(panel_.handle(), kShownText, ATTR_CTRL_VAL, buffer, size),
+                  UI_ERR_TOO_LONG);
+        EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(sizeof buffer, '#')) << "size " << size;
+    }
+    char exact[8];
+    EXPECT_EQ(GetCtrlAttribute(panel_.handle(), kShownText, ATTR_CTRL_VAL, exact), 0);
+    EXPECT_STREQ(exact, "4:15:30");
+}
+
+TEST_F(ControlValue, BadPanelControlOrAttributeIsRefused) {
+    struct Target {
+        int panel;
+        int control;
+        int attribute;
+    };
+    const int handle = panel_.handle();
+    for (const Target target :
+         {Target{handle + 1, kNameText, ATTR_CTRL_VAL}, Target{-1, kNameText, ATTR_CTRL_VAL},
+          Target{handle, 99, ATTR_CTRL_VAL}, Target{handle, kGoButton, ATTR_CTRL_VAL},
+          Target{handle, kNameText, ATTR_CTRL_VAL + 1}}) {
+        char value[16] = "untouched";
+        EXPECT_EQ(SetCtrlAttribute(target.panel, target.control, target.attribute, "x"), UI_ERR_BAD_ARGUMENT);
+        EXPECT_EQ(GetCtrlAttribute(target.panel, target.control, target.attribute, value),
+                  UI_ERR_BAD_ARGUMENT);
+        EXPECT_STREQ(value, "untouched");
+    }
+    EXPECT_EQ(stored(kNameText), "");
+}
+
+TEST_F(ControlValue, TypedTextIsKeptAsUtf8) {
+    ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kNameText, ATTR_CTRL_VAL, "\xB0\xA1"), 0);  // "가" in 949
+    QLineEdit *name = panel_.text(kNameText);
+    name->setFocus();
+    name->end(false);
+    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_Eacute, QString::fromUtf8("é"), Qt::NoModifier);
+    QTest::keyClicks(name, "!");
+    EXPECT_EQ(stored(kNameText), "\xEA\xB0\x80\xC3\xA9!");
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// Reading panel resources: what is read from a good one, and where and why a
+// bad one is refused.
+#include "ui_platform/panel_resource.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <array>
+#include <string>
+
+#include "recorder_panel.h"
+#include "test_files.h"
+
+namespace {
+
+// Lines 1 to 4; controls start at line 5.
+const std::string kPanelHead = "[panel.1]\ntitle = \"T\"\nwidth = 100\nheight = 50\n";
+
+// Eight lines from the [[panel.1.control]] header, then `extra`.
+std::string control(int id, const std::string &kind, const std::string &extra = "",
+                    const std::string &caption = "C") {
+    return "[[panel.1.control]]\nid = " + std::to_string(id) + "\nkind = \"" + kind + "\"\ncaption = \"" +
+           caption + "\"\nleft = 0\ntop = 0\nwidth = 10\nheight = 10\n" + extra;
+}
+
+std::string manyControls(int count) {
+    std::string text = kPanelHead;
+    for (int id = 1; id <= count; ++id) text += control(id, "text");
+    return text;
+}
+
+class ResourceFile : public testing::Test {
+  protected:
+    ResourceStatus read(const std::string &text, int panelId = 1) {
+        writeFile(path_, QByteArray::fromStdString(text));
+        return readPanelResource(path_.constData(), panelId, panel_, message_);
+    }
+
+    QTemporaryDir directory_;
+    QByteArray path_ = pathBytes(directory_.filePath("panel.uir"));
+    PanelResource panel_{};
+    std::string message_;
+};
+
+struct MalformedCase {
+    const char *name;
+    std::string text;
+    int panelId;
+    std::string where;  // the message after the path
+};
+
+class MalformedResource : public ResourceFile, public testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(MalformedResource, IsRefusedSayingWhereAndWhat) {
+    const MalformedCase &bad = GetParam();
+    EXPECT_EQ(read(bad.text, bad.panelId), ResourceStatus::malformed);
+    EXPECT_EQ(message_, path_.toStdString() + bad.where);
+}
+
+const MalformedCase kMalformed[] = {
+    {"PanelMissing", "title = \"T\"\n", 1, ": panel 1 is not in the file"},
+    {"OtherPanelOnly", kPanelHead, 2, ": panel 2 is not in the file"},
+    {"PanelNotATable", "panel = 3\n", 1, ":1:9: \"panel\" must be a table of [panel.N] tables"},
+    {"TitleMissing", "[panel.1]\nwidth = 100\nheight = 50\n", 1, ":1:1: missing key \"title\""},
+    {"WidthNotInteger", "[panel.1]\ntitle = \"T\"\nwidth = \"wide\"\nheight = 50\n", 1,
+     ":3:9: \"width\" must be an integer"},
+    {"WidthZero", "[panel.1]\ntitle = \"T\"\nwidth = 0\nheight = 50\n", 1,
+     ":3:9: \"width\" must be from 1 to 32767"},
+    {"TitleTooLong", "[panel.1]\ntitle = \"" + std::string(128, 't') + "\"\nwidth = 100\nheight = 50\n", 1,
+     ":2:9: \"title\" is too long (128 bytes, at most 127)"},
+    {"UnknownPanelKey", kPanelHead + "calback = \"PanelCB\"\n", 1, ":5:1: unknown key \"calback\""},
+    {"CallbackNotString", kPanelHead + "callback = 3\n", 1, ":5:12: \"callback\" must be a string"},
+    {"ControlsNotTables", kPanelHead + "control = 3\n", 1,
+     ":5:11: \"control\" must be a list of [[panel.N.control]] tables"},
+    {"UnknownKind", kPanelHead + control(1, "slider"), 1,
+     ":7:8: unknown kind \"slider\" (a control is \"text\" or \"button\")"},
+    {"IdZero", kPanelHead + control(0, "text"), 1, ":6:6: \"id\" must be from 1 to 2147483647"},
+    {"DuplicateId", kPanelHead + control(1, "text") + control(1, "button"), 1,
+     ":14:6: duplicate control id 1"},
+    {"CaptionTooLong", kPanelHead + control(1, "text", "", std::string(64, 'c')), 1,
+     ":8:11: \"caption\" is too long (64 bytes, at most 63)"},
+    {"CaptionHoldsNul", kPanelHead + control(1, "text", "", "a\\u0000b"), 1,
+     ":8:11: \"caption\" must not hold a NUL"},
+    {"CaptionMissing", kPanelHead + "[[panel.1.control]]\nid = 1\nkind = \"text\"\nleft = 0\ntop = 0\n", 1,
+     ":5:1: missing key \"caption\""},
+    {"ReadOnlyNotBoolean", kPanelHead + control(1, "text", "read_only = 1\n"), 1,
+     ":13:13: \"read_only\" must be true or false"},
+    {"ReadOnlyButton", kPanelHead + control(1, "button", "read_only = true\n"), 1,
+     ":13:13: read_only applies only to text controls"},
+    {"DefaultText", kPanelHead + control(1, "text", "default = true\n"), 1,
+     ":13:11: only a button can be the default"},
+    {"SecondDefault",
+     kPanelHead + control(1, "button", "default = true\n") + control(2, "button", "default = true\n"), 1,
+     ":22:11: a second default button (control 1 is the first)"},
+    {"UnknownControlKey", kPanelHead + control(1, "text", "colour = \"red\"\n"), 1,
+     ":13:1: unknown key \"colour\""},
+    {"SeventeenControls", manyControls(17), 1, ":133:1: more than 16 controls"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, MalformedResource, testing::ValuesIn(kMalformed),
+                         [](const testing::TestParamInfo<MalformedCase> &info) { return info.param.name; });
+
+TEST_F(ResourceFile, SyntaxErrorIsRefusedAtItsLine) {
+    EXPECT_EQ(read("[panel.1]\ntitle = \"T\nwidth = 100\n"), ResourceStatus::malformed);
+    EXPECT_EQ(message_.rfind(path_.toStdString() + ":2:", 0), 0u) << message_;
+}
+
+TEST_F(ResourceFile, MissingFileIsMissingNotMalformed) {
+    const QByteArray absent = pathBytes(directory_.filePath("absent.uir"));
+    EXPECT_EQ(readPanelResource(absent.constData(), 1, panel_, message_), ResourceStatus::missing);
+    EXPECT_EQ(message_, absent.toStdString() + ": cannot read: No such file or directory");
+}
+
+TEST_F(ResourceFile, EveryFieldIsRead) {
+    ASSERT_EQ(read(kRecorderResource), ResourceStatus::ok) << message_;
+    EXPECT_STREQ(panel_.title, "Recorder");
+    EXPECT_EQ(panel_.width, 320);
+    EXPECT_EQ(panel_.height, 160);
+    EXPECT_STREQ(panel_.callback, "recordPanel");
+    EXPECT_EQ(panel_.callbackPlace.line, 5);
+    EXPECT_EQ(panel_.callbackPlace.column, 12);
+    ASSERT_EQ(panel_.controlCount, 4u);
+    const ControlResource &name = panel_.controls[0];
+    EXPECT_EQ(name.id, kNameText);
+    EXPECT_EQ(name.kind, ControlKind::text);
+    EXPECT_STREQ(name.caption, "&Name");
+    EXPECT_EQ((std::array{name.left, name.top, name.width, name.height}), (std::array{10, 30, 200, 24}));
+    EXPECT_STREQ(name.callback, "recordControl");
+    EXPECT_FALSE(name.readOnly);
+    EXPECT_FALSE(name.isDefault);
+    const ControlResource &shown = panel_.controls[1];
+    EXPECT_TRUE(shown.readOnly);
+    EXPECT_STREQ(shown.callback, "");
+    const ControlResource &go = panel_.controls[2];
+    EXPECT_EQ(go.kind, ControlKind::button);
+    EXPECT_TRUE(go.isDefault);
+    EXPECT_FALSE(panel_.controls[3].isDefault);
+}
+
+TEST_F(ResourceFile, LongestTextsFit) {
+    const std::string title(kTitleSize - 1, 't');
+    const std::string caption(kCaptionSize - 1, 'c');
+    ASSERT_EQ(read("[panel.1]\ntitle = \"" + title + "\"\nwidth = 1\nheight = 1\n" +
+                   control(1, "text", "", caption)),
+              ResourceStatus::ok)
+        << message_;
+    EXPECT_EQ(panel_.title, title);
+    EXPECT_EQ(panel_.controls[0].caption, caption);
+}
+
+TEST_F(ResourceFile, SixteenControlsFit) {
+    ASSERT_EQ(read(manyControls(16)), ResourceStatus::ok) << message_;
+    EXPECT_EQ(panel_.controlCount, 16u);
+    EXPECT_EQ(panel_.controls[15].id, 16);
+}
+
+TEST(ProgramResource, IsReadAsThePanelItDescribes) {
+    PanelResource panel{};
+    std::string message;
+    ASSERT_EQ(readPanelResource(DURASUM_RESOURCE, 1, panel, message), ResourceStatus::ok) << message;
+    EXPECT_STREQ(panel.title, "Durasum");
+    EXPECT_STREQ(panel.callback, "PanelCB");
+    ASSERT_EQ(panel.controlCount, 5u);
+    const int ids[] = {2, 3, 7, 4, 5};
+    for (std::size_t i = 0; i < panel.controlCount; ++i) EXPECT_EQ(panel.controls[i].id, ids[i]);
+    EXPECT_TRUE(panel.controls[0].readOnly);
+    EXPECT_TRUE(panel.controls[2].readOnly);
+    EXPECT_TRUE(panel.controls[3].isDefault);
+    EXPECT_STREQ(panel.controls[3].callback, "cmdCalcTime");
+}
+
+}  // namespace

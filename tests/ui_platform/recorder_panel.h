@@ -1,0 +1,37 @@
+// The panel most window tests use: loaded from a resource written to a
+// temporary directory, its callbacks recording, discarded at the end.
+#pragma once
+
+#include <QByteArray>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "ui_platform/qt/panel_window.h"
+
+inline constexpr int kNameText = 1;   // editable, with a callback
+inline constexpr int kShownText = 2;  // read-only, no callback
+inline constexpr int kGoButton = 3;   // the default button
+inline constexpr int kOtherButton = 4;
+
+extern const char kRecorderResource[];
+
+class RecorderPanel {
+  public:
+    // Loads and shows the panel and forgets the events showing it raised.
+    RecorderPanel();
+    ~RecorderPanel();
+    RecorderPanel(const RecorderPanel &) = delete;
+    RecorderPanel &operator=(const RecorderPanel &) = delete;
+
+    int handle() const { return handle_; }
+    const QByteArray &resourcePath() const { return path_; }
+    PanelWindow *window() const;
+    QLineEdit *text(int id) const;
+    QPushButton *button(int id) const;
+
+  private:
+    QTemporaryDir directory_;
+    QByteArray path_;
+    int handle_ = -1;
+};

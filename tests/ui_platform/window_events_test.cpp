@@ -1,0 +1,137 @@
+// What happens to a panel's window reaches the program as callback events: a
+// close request (the window stays), activation, keyboard focus, clicks, and
+// Enter pressing the default button.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTest>
+#include <QWindow>
+#include <functional>
+
+#include "recorder_panel.h"
+#include "recording_callbacks.h"
+#include "ui_platform/ui_platform.h"
+
+namespace {
+
+void settle() { QCoreApplication::processEvents(); }
+
+std::vector<RecordedEvent> panelEvents() {
+    std::vector<RecordedEvent> found;
+    for (const RecordedEvent &recorded : recordedEvents()) {
+        if (recorded.control == kPanelItself) found.push_back(recorded);
+    }
+    return found;
+}
+
+struct CloseRequest {
+    const char *name;
+    std::function<void(PanelWindow &)> request;
+};
+
+class CloseRequested : public testing::TestWithParam<CloseRequest> {
+  protected:
+    RecorderPanel panel_;
+};
+
+TEST_P(CloseRequested, RaisesCloseAndTheWindowStays) {
+    GetParam().request(*panel_.window());
+    settle();
+    EXPECT_EQ(recordedEvents(),
+              (std::vector<RecordedEvent>{{panel_.handle(), kPanelItself, EVENT_CLOSE, {}}}));
+    ASSERT_NE(panel_.window(), nullptr);
+    EXPECT_TRUE(panel_.window()->isVisible());
+}
+
+const CloseRequest kCloseRequests[] = {
+    {"ByTheProgram", [](PanelWindow &window) { window.close(); }},
+    {"ByTheWindowManager", [](PanelWindow &window) { window.windowHandle()->close(); }},
+    {"ByACloseEvent",
+     [](PanelWindow &window) {
+         QCloseEvent event;
+         QCoreApplication::sendEvent(&window, &event);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, CloseRequested, testing::ValuesIn(kCloseRequests),
+                         [](const testing::TestParamInfo<CloseRequest> &info) { return info.param.name; });
+
+class WindowEvents : public testing::Test {
+  protected:
+    RecordedEvent event(int control, int code) const { return {panel_.handle(), control, code, {}}; }
+
+    RecorderPanel panel_;
+};
+
+TEST_F(WindowEvents, ActivationRaisesPanelFocusEvents) {
+    panel_.window()->activateWindow();
+    settle();
+    ASSERT_TRUE(panel_.window()->isActiveWindow());
+    recordedEvents().clear();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    settle();
+    panel_.window()->activateWindow();
+    settle();
+    EXPECT_EQ(panelEvents(),
+              (std::vector{event(kPanelItself, EVENT_LOST_FOCUS), event(kPanelItself, EVENT_GOT_FOCUS)}));
+}
+
+TEST_F(WindowEvents, KeyboardFocusRaisesControlFocusEvents) {
+    panel_.window()->activateWindow();
+    settle();
+    panel_.text(kNameText)->setFocus();
+    recordedEvents().clear();
+    panel_.text(kShownText)->setFocus();  // no callback
+    panel_.button(kOtherButton)->setFocus();
+    panel_.text(kNameText)->setFocus();
+    EXPECT_EQ(recordedEvents(),
+              (std::vector{event(kNameText, EVENT_LOST_FOCUS), event(kOtherButton, EVENT_GOT_FOCUS),
+                           event(kOtherButton, EVENT_LOST_FOCUS), event(kNameText, EVENT_GOT_FOCUS)}));
+}
+
+TEST_F(WindowEvents, ClickingAButtonCommitsIt) {
+    for (const int button : {kGoButton, kOtherButton}) {
+        recordedEvents().clear();
+        QTest::mouseClick(panel_.button(button), Qt::LeftButton);
+        EXPECT_EQ(recordedOf(EVENT_COMMIT), std::vector{event(button, EVENT_COMMIT)}) << "button " << button;
+    }
+}
+
+struct KeyCase {
+    const char *name;
+    int focused;
+    Qt::Key key;
+    bool pressesDefault;
+};
+
+class KeyInWindow : public WindowEvents, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyInWindow, EnterPressesTheDefaultButtonOnce) {
+    panel_.window()->activateWindow();
+    settle();
+    QWidget *focused = panel_.window()->control(GetParam().focused);
+    focused->setFocus();
+    recordedEvents().clear();
+    QTest::keyClick(focused, GetParam().key);
+    const std::vector<RecordedEvent> expected = GetParam().pressesDefault
+                                                    ? std::vector{event(kGoButton, EVENT_COMMIT)}
+                                                    : std::vector<RecordedEvent>{};
+    EXPECT_EQ(recordedOf(EVENT_COMMIT), expected);
+}
+
+const KeyCase kKeys[] = {
+    {"ReturnInEditableText", kNameText, Qt::Key_Return, true},
+    {"EnterInReadOnlyText", kShownText, Qt::Key_Enter, true},
+    {"ReturnOnAnotherButton", kOtherButton, Qt::Key_Return, true},
+    {"ReturnOnTheDefaultButton", kGoButton, Qt::Key_Return, true},
+    {"LetterInText", kNameText, Qt::Key_A, false},
+    {"EscapeOnAnotherButton", kOtherButton, Qt::Key_Escape, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, KeyInWindow, testing::ValuesIn(kKeys),
+                         [](const testing::TestParamInfo<KeyCase> &info) { return info.param.name; });
+
+}  // namespace
