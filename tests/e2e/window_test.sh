@@ -57,7 +57,7 @@ open_and_close() {
   timeout 10 tail --pid="$pid" -f /dev/null || { kill "$pid"; fail "the program did not end after closing"; }
   wait "$pid"
   local status=$?
-  [ "$status" -eq 0 ] || fail "exit status $status after closing, expected 0"
+  [ "$status" -eq 0 ] || fail "exit status $status after closing, expected 0: $(cat "$work/stderr")"
 }
 
 case "$case_name" in
