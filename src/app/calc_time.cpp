@@ -13,7 +13,7 @@ int cmdCalcTime(int, int, int event, void *, int, int) {
 
 int Proc_Durasum(const char *path) {
     std::int64_t total = 0;
-    if (Total_Duration_File(path, Buffer, &total) != TOTAL_OK) return 0;
+    if (Total_Duration_File(path, &total) != TOTAL_OK) return 0;
     Format_HMS_from_Stime(total, Buffer, sizeof Buffer);
     SetCtrlAttribute(panelHandle, PANEL_RESULT, ATTR_CTRL_VAL, Buffer);
     return 1;

@@ -2,22 +2,22 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+
+#include "durations/line_piece.h"
 
 inline constexpr int TOTAL_OK = 0;
 inline constexpr int TOTAL_OPEN_FAILED = 1;  // errno says why
 inline constexpr int TOTAL_READ_FAILED = 2;  // errno says why
 inline constexpr int TOTAL_TOO_LARGE = 3;    // a duration or the sum does not fit
 
-// A line is read into a buffer of 1024 bytes with a read limit of 1023 bytes,
-// terminator included: a piece holds at most LINE_PIECE_MAX bytes, and a
-// longer line is read as several pieces, each examined as a line of its own.
-using LineBuffer = char[1024];
-inline constexpr int LINE_READ_LIMIT = 1023;
-inline constexpr int LINE_PIECE_MAX = LINE_READ_LIMIT - 1;
+// Sums the duration lines of the file at `path`, read as bytes. A UTF-8 byte
+// order mark at its start is skipped; a UTF-16 one (either byte order) makes
+// the rest be read as UTF-16, turned into UTF-8 first. Gives TOTAL_OK with
+// the sum in `*total`, or another TOTAL_* with `*total` unchanged.
+//
+// The two functions share one static block: one call at a time.
+int Total_Duration_File(const char *path, std::int64_t *total);
 
-// Sums the duration lines of the file at `path`, read as bytes (a UTF-8 byte
-// order mark at its start is skipped), a piece at a time through `line`.
-// Gives TOTAL_OK with the sum in `*total`, or another TOTAL_* with `*total`
-// unchanged.
-int Total_Duration_File(const char *path, LineBuffer &line, std::int64_t *total);
+// The same for whatever `fd` gives until its end (a pipe will do: nothing is
+// sought). `fd` is left open.
+int Total_Duration_Fd(int fd, std::int64_t *total);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
+#include "reference_total.h"
 #include "temp_file.h"
+#include "utf16_text.h"
 
 namespace {
 
@@ -18,6 +21,16 @@ struct FileCase {
 };
 
 std::string long_line(std::size_t length, const std::string &tail) { return std::string(length, 'x') + tail; }
+
+std::u16string repeated(std::u16string_view text, int times) {
+    std::u16string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// 511 two-byte characters: 1022 bytes once decoded, 1022 bytes as UTF-16 too
+// only with the mark counted out, so a piece must be measured after decoding.
+const std::u16string kAccents(511, u'\u00E9');
 
 const FileCase kFiles[] = {
     {"empty file", "", TOTAL_OK, 0},
@@ -50,43 +63,84 @@ const FileCase kFiles[] = {
     {"piece of exactly 1022 bytes", long_line(1021, "\n2:00:00\n"), TOTAL_OK, 7200},
     {"hours beyond an int", "1:00:00\n2147483648:00:00\n", TOTAL_TOO_LARGE, 0},
     {"hours at the limit", "2147483647:00:00\n", TOTAL_OK, 2147483647LL * 3600},
+    {"short UTF-8 mark is text", "\xEF\xBB", TOTAL_OK, 0},
+    {"UTF-16 little-endian", utf16_file(u"1:00:00\r\n  2:00:00 two\n", false), TOTAL_OK, 3 * 3600},
+    {"UTF-16 big-endian", utf16_file(u"1:00:00\r\n  2:00:00 two\n", true), TOTAL_OK, 3 * 3600},
+    {"UTF-16 mark alone", "\xFF\xFE", TOTAL_OK, 0},
+    {"UTF-16 mark once only", utf16_file(u"\uFEFF1:00:00\n2:00:00\n", false), TOTAL_OK, 7200},
+    {"UTF-16 NUL ends a line's text", utf16_file(u"1:00:00\0 2:00:00\n3:00:00\n"s, true), TOTAL_OK, 4 * 3600},
+    {"UTF-16 piece counted in decoded bytes", utf16_file(kAccents + u"1:00:00\n", false), TOTAL_OK, 3600},
+    // Four bytes each for 255 characters beyond the first plane and two letters.
+    {"UTF-16 surrogate pairs", utf16_file(repeated(u"\U0001F600", 255) + u"ab1:00:00\n", true), TOTAL_OK,
+     3600},
+    // Three bytes each for 340 lone surrogates and two letters: a full piece.
+    {"UTF-16 lone surrogates", utf16_file(std::u16string(340, char16_t{0xDC00}) + u"ab1:00:00\n", false),
+     TOTAL_OK, 3600},
+    {"UTF-16 high surrogate before text",
+     utf16_file(std::u16string(340, char16_t{0xD800}) + u"ab1:00:00\n", true), TOTAL_OK, 3600},
+    {"UTF-16 odd last byte", utf16_file(u"2:00:00\n1:00:0", false) + "0", TOTAL_OK, 7200},
+    {"UTF-16 hours beyond an int", utf16_file(u"2147483648:00:00\n", true), TOTAL_TOO_LARGE, 0},
 };
 
-TEST(TotalDurationFile, SumsTheDurationLinesOfAFile) {
+// Every table runs against the streaming core and against the plain fgets
+// reading it replaced.
+struct Reader {
+    const char *name;
+    int (*total)(const char *path, std::int64_t *total);
+};
+
+void PrintTo(const Reader &reader, std::ostream *out) { *out << reader.name; }
+
+class TotalDurationFile : public testing::TestWithParam<Reader> {
+  protected:
+    int total_of(const std::string &path, std::int64_t *total) const {
+        return GetParam().total(path.c_str(), total);
+    }
+};
+
+TEST_P(TotalDurationFile, SumsTheDurationLinesOfAFile) {
     TempDir dir;
     for (const auto &c : kFiles) {
         const std::string path = dir.write("data.txt", c.bytes);
-        LineBuffer line;
         std::int64_t total = -1;
-        EXPECT_EQ(Total_Duration_File(path.c_str(), line, &total), c.status) << c.what;
+        EXPECT_EQ(total_of(path, &total), c.status) << c.what;
         EXPECT_EQ(total, c.status == TOTAL_OK ? c.total : -1) << c.what;
     }
 }
 
-TEST(TotalDurationFile, RefusesASumBeyond64Bits) {
+TEST_P(TotalDurationFile, RefusesASumBeyond64Bits) {
     std::string bytes;
     // 2147483647 hours a line: the 1,193,047th line takes the sum past 2^63 seconds.
     for (int i = 0; i < 1193047; ++i) bytes += "2147483647:00:00\n";
     TempDir dir;
     const std::string path = dir.write("huge.txt", bytes);
-    LineBuffer line;
     std::int64_t total = -1;
-    EXPECT_EQ(Total_Duration_File(path.c_str(), line, &total), TOTAL_TOO_LARGE);
+    EXPECT_EQ(total_of(path, &total), TOTAL_TOO_LARGE);
     EXPECT_EQ(total, -1);
     bytes.resize(bytes.size() - 17);
     dir.write("huge.txt", bytes);
-    EXPECT_EQ(Total_Duration_File(path.c_str(), line, &total), TOTAL_OK);
+    EXPECT_EQ(total_of(path, &total), TOTAL_OK);
     EXPECT_EQ(total, 1193046LL * 2147483647LL * 3600);
 }
 
-TEST(TotalDurationFile, FailsOnWhatIsNotAReadableFile) {
+TEST_P(TotalDurationFile, FailsOnWhatIsNotAReadableFile) {
     TempDir dir;
-    LineBuffer line;
     std::int64_t total = -1;
-    EXPECT_EQ(Total_Duration_File((dir.path() / "missing.txt").c_str(), line, &total), TOTAL_OPEN_FAILED);
-    EXPECT_EQ(Total_Duration_File("", line, &total), TOTAL_OPEN_FAILED);
-    EXPECT_EQ(Total_Duration_File(dir.path().c_str(), line, &total), TOTAL_READ_FAILED);
+    errno = 0;
+    EXPECT_EQ(total_of((dir.path() / "missing.txt").string(), &total), TOTAL_OPEN_FAILED);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(total_of("", &total), TOTAL_OPEN_FAILED);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(total_of(dir.path().string(), &total), TOTAL_READ_FAILED);
+    EXPECT_EQ(errno, EISDIR);
     EXPECT_EQ(total, -1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Readers, TotalDurationFile,
+                         testing::Values(Reader{"Streaming", Total_Duration_File},
+                                         Reader{"Reference", Reference_Total_File}),
+                         [](const testing::TestParamInfo<Reader> &info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "reference_total.h"
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "durations/duration_line.h"
+#include "durations/file_total.h"
+
+namespace {
+
+int total_lines(std::FILE *file, std::int64_t *total) {
+    LineBuffer line;
+    std::int64_t sum = 0;
+    while (std::fgets(line, LINE_READ_LIMIT, file) != nullptr) {
+        if (Add_Duration_Line(line, &sum) == LINE_TOO_LARGE) return TOTAL_TOO_LARGE;
+    }
+    if (std::ferror(file)) return TOTAL_READ_FAILED;
+    *total = sum;
+    return TOTAL_OK;
+}
+
+void append_utf8(unsigned c, std::string *out) {
+    if (c < 0x80) {
+        *out += static_cast<char>(c);
+        return;
+    }
+    // The lead byte's marker and the number of continuation bytes.
+    const int more = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+    const unsigned lead = more == 1 ? 0xC0 : more == 2 ? 0xE0 : 0xF0;
+    *out += static_cast<char>(lead | (c >> (6 * more)));
+    for (int i = more - 1; i >= 0; --i) *out += static_cast<char>(0x80 | ((c >> (6 * i)) & 0x3F));
+}
+
+std::string utf8_of_utf16(const std::string &bytes, bool big_endian) {
+    std::vector<unsigned> units;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const unsigned a = static_cast<unsigned char>(bytes[i]);
+        const unsigned b = static_cast<unsigned char>(bytes[i + 1]);
+        units.push_back(big_endian ? a << 8 | b : b << 8 | a);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const unsigned u = units[i];
+        const bool high = u >= 0xD800 && u <= 0xDBFF;
+        const bool surrogate = u >= 0xD800 && u <= 0xDFFF;
+        if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+            append_utf8(0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00), &text);
+            ++i;
+        } else {
+            append_utf8(surrogate ? 0xFFFD : u, &text);
+        }
+    }
+    if (bytes.size() % 2 != 0) append_utf8(0xFFFD, &text);
+    return text;
+}
+
+// Reads the rest of `file` as UTF-16, decodes it whole, and reads the text
+// the same way as any other.
+int total_utf16(std::FILE *file, bool big_endian, std::int64_t *total) {
+    std::string bytes;
+    char chunk[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, n);
+    if (std::ferror(file)) return TOTAL_READ_FAILED;
+    std::string text = utf8_of_utf16(bytes, big_endian);
+    std::FILE *memory = ::fmemopen(text.data(), text.size(), "rb");
+    if (memory == nullptr) return TOTAL_READ_FAILED;
+    const int status = total_lines(memory, total);
+    std::fclose(memory);
+    return status;
+}
+
+}  // namespace
+
+int Reference_Total_Stream(std::FILE *file, std::int64_t *total) {
+    unsigned char head[3] = {};
+    const std::size_t n = std::fread(head, 1, sizeof head, file);
+    if (std::ferror(file)) return TOTAL_READ_FAILED;
+    if (n >= 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF))) {
+        if (std::fseek(file, 2, SEEK_SET) != 0) return TOTAL_READ_FAILED;
+        return total_utf16(file, head[0] == 0xFE, total);
+    }
+    const bool utf8_mark = n == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
+    if (!utf8_mark && std::fseek(file, 0, SEEK_SET) != 0) return TOTAL_READ_FAILED;
+    return total_lines(file, total);
+}
+
+int Reference_Total_File(const char *path, std::int64_t *total) {
+    // Binary mode: the bytes are the same on every platform, and no byte
+    // (such as a Ctrl-Z) ends the file early.
+    std::FILE *file = std::fopen(path, "rb");
+    if (file == nullptr) return TOTAL_OPEN_FAILED;
+    const int status = Reference_Total_Stream(file, total);
+    const int saved = errno;
+    std::fclose(file);
+    errno = saved;
+    return status;
+}

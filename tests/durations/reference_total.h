@@ -1,0 +1,13 @@
+// The plain reading of a data file that the streaming scanner must match
+// byte for byte: stdio's fgets a piece at a time into a LineBuffer, each
+// piece judged by Add_Duration_Line. UTF-16 text is first decoded whole.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+// As Total_Duration_File, and with the same results.
+int Reference_Total_File(const char *path, std::int64_t *total);
+
+// The same for an open `file`, which must allow seeking to its start.
+int Reference_Total_Stream(std::FILE *file, std::int64_t *total);

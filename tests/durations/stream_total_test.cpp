@@ -1,0 +1,189 @@
+#include "durations/stream_total.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "chunked_source.h"
+#include "durations/file_total.h"
+#include "reference_total.h"
+#include "utf16_text.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+StreamSpace space;
+
+struct Result {
+    int status;
+    std::int64_t total;
+};
+
+Result reference(const std::string &bytes) {
+    std::string copy = bytes;
+    std::FILE *file = ::fmemopen(copy.data(), copy.size(), "rb");
+    Result r{-1, -1};
+    r.status = Reference_Total_Stream(file, &r.total);
+    std::fclose(file);
+    return r;
+}
+
+Result streamed(ChunkedSource source) {
+    Result r{-1, -1};
+    r.status = Total_Duration_Stream(source.source(), &space, &r.total);
+    return r;
+}
+
+std::string filler(std::size_t n, char c) { return std::string(n, c); }
+
+// Texts whose pieces, marks or durations sit at the places where a block may
+// end: each is fed in two blocks split at every position, and a byte at a time.
+const std::string kEdges[] = {
+    "",
+    "1:00:00\n",
+    "\xEF\xBB\xBF"
+    "1:00:00\n2:00:00",
+    "\xEF\xBB"
+    "1:00:00\n",
+    "\xEF\xBB\xBF",
+    "\xFF\xFE",
+    "\xFF",
+    "\xFE\xFF\0"s,
+    utf16_file(u"1:00:00\n 12:34:56\r\n", false) + "7",
+    utf16_file(u"\xE9\xE9\n1:00:00\n", true),
+    "  \t 1:30:00 pilot\r\n9:05:0\n1:2:3\n  0000001:-5: 3\n"s,
+    "1:00:00\0"
+    "5:00:00\n\0"
+    "3:00:00\n2:00:00"s,
+    filler(1022, 'x') + "1:00:00\n",
+    filler(1019, ' ') + "1:00:00\n",
+    filler(1015, ' ') + "1:00:00\n",
+    filler(1021, 'x') + "\n2:00:00\n",
+    filler(1022, ' ') + "\n2:00:00\n",
+    "1234567:" + filler(1010, ' ') + "05:" + filler(20, ' ') + "07\n",
+    filler(2044, 'y') + "3:00:00",
+    "2147483647:00:00\n2147483648:0:0\n",
+    "1:00:00\n99999999999:00:00 x\n",
+};
+
+TEST(TotalDurationStream, AgreesWithTheReferenceWhereverBlocksEnd) {
+    for (const auto &bytes : kEdges) {
+        const Result want = reference(bytes);
+        for (std::size_t split = 0; split <= bytes.size(); ++split) {
+            const Result got = streamed(ChunkedSource(bytes, {split, 0}));
+            ASSERT_EQ(got.status, want.status) << testing::PrintToString(bytes) << " split at " << split;
+            ASSERT_EQ(got.total, want.total) << testing::PrintToString(bytes) << " split at " << split;
+        }
+        const Result bytewise = streamed(ChunkedSource(bytes, {1}));
+        EXPECT_EQ(bytewise.status, want.status) << testing::PrintToString(bytes);
+        EXPECT_EQ(bytewise.total, want.total) << testing::PrintToString(bytes);
+    }
+}
+
+TEST(TotalDurationStream, ReportsAReadErrorWithItsErrno) {
+    const std::string utf8 = "1:00:00\n" + filler(300000, '\n') + "2:00:00\n";
+    const std::string utf16 = utf16_file(u"1:00:00\n" + std::u16string(100000, u'\n'), false);
+    const struct {
+        const std::string &bytes;
+        std::size_t fail_after;
+    } cases[] = {{utf8, 0}, {utf8, 2}, {utf8, 200000}, {utf16, 3}, {utf16, 150000}};
+    for (const auto &c : cases) {
+        ChunkedSource source(c.bytes, {}, c.fail_after);
+        std::int64_t total = -1;
+        errno = 0;
+        EXPECT_EQ(Total_Duration_Stream(source.source(), &space, &total), TOTAL_READ_FAILED) << c.fail_after;
+        EXPECT_EQ(errno, EIO) << c.fail_after;
+        EXPECT_EQ(total, -1) << c.fail_after;
+    }
+    // A value that does not fit ends the reading before the error is met.
+    const std::string too_large_first = "2147483648:00:00\n" + utf8;
+    ChunkedSource early(too_large_first, {}, 1000);
+    std::int64_t total = -1;
+    EXPECT_EQ(Total_Duration_Stream(early.source(), &space, &total), TOTAL_TOO_LARGE);
+}
+
+// A long text made on the fly: `first_count` copies of `first`, then
+// `second_count` copies of `second`.
+struct Repeat {
+    std::string first, second;
+    long first_count, second_count;
+    long done = 0;
+    std::size_t offset = 0;
+
+    static long read(void *context, char *into, std::size_t room) {
+        auto *self = static_cast<Repeat *>(context);
+        std::size_t n = 0;
+        while (n < room && self->done < self->first_count + self->second_count) {
+            const std::string &line = self->done < self->first_count ? self->first : self->second;
+            const std::size_t take = std::min(room - n, line.size() - self->offset);
+            std::memcpy(into + n, line.data() + self->offset, take);
+            n += take;
+            self->offset += take;
+            if (self->offset == line.size()) {
+                self->offset = 0;
+                ++self->done;
+            }
+        }
+        return static_cast<long>(n);
+    }
+};
+
+TEST(TotalDurationStream, RefusesASumBeyond64BitsWhicheverShapeTakesItThere) {
+    const std::int64_t wide = 2147483647LL * 3600 + 59 * 60 + 59;  // ten digits of hours
+    const std::int64_t plain = 999999999LL * 3600 + 59 * 60 + 59;  // the common shape
+    const long most_wide = INT64_MAX / wide;
+    // How many plain lines still fit after `w` wide ones.
+    const auto room = [&](long w) { return static_cast<long>((INT64_MAX - w * wide) / plain); };
+    const struct {
+        long wide_lines, plain_lines;
+        int status;
+    } cases[] = {
+        {most_wide, room(most_wide), TOTAL_OK},
+        {most_wide, room(most_wide) + 1, TOTAL_TOO_LARGE},
+        {most_wide - 1, room(most_wide - 1), TOTAL_OK},
+        {most_wide - 1, room(most_wide - 1) + 1, TOTAL_TOO_LARGE},
+    };
+    for (const auto &c : cases) {
+        Repeat text{"2147483647:59:59\n", "999999999:59:59\r\n", c.wide_lines, c.plain_lines};
+        std::int64_t total = -1;
+        EXPECT_EQ(Total_Duration_Stream(ByteSource{Repeat::read, &text}, &space, &total), c.status)
+            << c.wide_lines << " and " << c.plain_lines;
+        EXPECT_EQ(total, c.status == TOTAL_OK ? c.wide_lines * wide + c.plain_lines * plain : -1);
+    }
+}
+
+TEST(TotalDurationFd, FindsTheMarkInAPipeThatSeeksNothing) {
+    const std::string texts[] = {
+        "\xEF\xBB\xBF"
+        "1:00:00\n" +
+            filler(400000, 'z') + "\n2:00:00\n",
+        utf16_file(u"1:00:00\n" + std::u16string(300000, u' ') + u"2:00:00\n", true),
+    };
+    for (const auto &bytes : texts) {
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        // Written a byte at a time at first, so the mark arrives in parts.
+        std::thread writer([&] {
+            for (std::size_t i = 0; i < 3; ++i) (void)!::write(ends[1], bytes.data() + i, 1);
+            for (std::size_t at = 3; at < bytes.size();) {
+                const ssize_t n = ::write(ends[1], bytes.data() + at, bytes.size() - at);
+                if (n <= 0) break;
+                at += static_cast<std::size_t>(n);
+            }
+            ::close(ends[1]);
+        });
+        std::int64_t total = -1;
+        EXPECT_EQ(Total_Duration_Fd(ends[0], &total), TOTAL_OK);
+        EXPECT_EQ(total, 3 * 3600);
+        writer.join();
+        ::close(ends[0]);
+    }
+}
+
+}  // namespace
