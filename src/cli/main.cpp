@@ -1,0 +1,45 @@
+// durasum-cli: totals the durations in files or standard input, with the
+// same core and the same results as the window program.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "cli/command_line.h"
+#include "cli/input_totals.h"
+#include "cli/usage_text.h"
+#include "durations/result_text.h"
+
+namespace {
+
+// A total that could not be written (a full disk, a closed pipe) is a
+// failure too, not a silent success.
+int finish_output() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "%s: standard output: %s\n", PROGRAM_NAME, std::strerror(errno));
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    const CommandLine line = Read_Command_Line(argc, argv);
+    switch (line.request) {
+        case Request::HELP:
+            Print_Help(stdout);
+            return finish_output();
+        case Request::VERSION:
+            Print_Version(stdout);
+            return finish_output();
+        case Request::BAD_OPTION:
+            Print_Bad_Option(stderr, line.bad_option);
+            return 2;
+        case Request::TOTAL:
+            break;
+    }
+    std::int64_t total = 0;
+    if (!Total_Inputs(line.input_count, line.inputs, &total)) return 1;
+    char text[HMS_TEXT_SIZE];
+    Format_HMS_from_Stime(total, text, sizeof text);
+    std::puts(text);
+    return finish_output();
+}

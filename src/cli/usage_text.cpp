@@ -1,0 +1,35 @@
+#include "cli/usage_text.h"
+
+namespace {
+
+constexpr char USAGE[] = "Usage: durasum-cli [--help] [--version] [--] [FILE]...\n";
+
+}  // namespace
+
+void Print_Help(std::FILE *out) {
+    std::fputs(USAGE, out);
+    std::fputs(
+        "Print the total of the durations in the FILEs as H:MM:SS (hours never\n"
+        "fold into days). A duration stands at the start of a line, after any\n"
+        "blanks, as hours:minutes:seconds; all other text is passed over.\n"
+        "A UTF-8 or UTF-16 byte order mark at the start of a FILE is honoured.\n"
+        "\n"
+        "With no FILE, or when FILE is -, read standard input; messages then name\n"
+        "it \"standard input\". Each FILE is totalled on its own, then the totals\n"
+        "are added.\n"
+        "\n"
+        "  --help     show this help and exit\n"
+        "  --version  show the version and exit\n"
+        "  --         take every later argument as a FILE\n"
+        "\n"
+        "Exit status: 0 when the total was printed; 1 when a FILE could not be\n"
+        "read or the total does not fit (nothing is printed then); 2 for wrong usage.\n",
+        out);
+}
+
+void Print_Version(std::FILE *out) { std::fprintf(out, "%s %s\n", PROGRAM_NAME, DURASUM_VERSION); }
+
+void Print_Bad_Option(std::FILE *out, const char *option) {
+    std::fprintf(out, "%s: unknown option '%s'\n%sTry '%s --help' for more information.\n", PROGRAM_NAME,
+                 option, USAGE, PROGRAM_NAME);
+}

@@ -1,0 +1,247 @@
+// durasum-cli run as a separate process on real files, standard input and
+// pipes, with its exit status and exactly what it writes.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "temp_file.h"
+#include "utf16_text.h"
+
+extern char **environ;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string contents(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class Cli : public testing::Test {
+  protected:
+    // Runs durasum-cli in `dir` with `args`; its standard input is the file
+    // at `input`, or, with `piped`, a pipe fed with those bytes; its standard
+    // output goes to `output` when given (and is then not read back).
+    Outcome run(const std::vector<std::string> &args, const std::string &input = "/dev/null",
+                const std::string *piped = nullptr, const std::string &output = "") {
+        const std::string out_path = output.empty() ? (dir.path() / "stdout").string() : output;
+        const std::string err_path = (dir.path() / "stderr").string();
+        std::vector<char *> argv{const_cast<char *>(DURASUM_CLI)};
+        for (const auto &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        int ends[2] = {-1, -1};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+        if (piped != nullptr) {
+            EXPECT_EQ(::pipe(ends), 0);
+            posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+            posix_spawn_file_actions_addclose(&actions, ends[1]);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+        }
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = -1;
+        const int spawned = posix_spawn(&pid, DURASUM_CLI, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(spawned, 0);
+        if (piped != nullptr) {
+            ::close(ends[0]);
+            for (std::size_t at = 0; at < piped->size();) {
+                const ssize_t n = ::write(ends[1], piped->data() + at, piped->size() - at);
+                if (n <= 0) break;
+                at += static_cast<std::size_t>(n);
+            }
+            ::close(ends[1]);
+        }
+        int wait_status = 0;
+        EXPECT_EQ(::waitpid(pid, &wait_status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(wait_status));
+        return Outcome{WEXITSTATUS(wait_status), output.empty() ? contents(out_path) : "",
+                       contents(err_path)};
+    }
+
+    std::string file(const std::string &name, const std::string &bytes) { return dir.write(name, bytes); }
+
+    TempDir dir;
+};
+
+std::string failure(const std::string &name, int error) {
+    return "durasum-cli: " + name + ": " + std::strerror(error) + "\n";
+}
+
+TEST_F(Cli, TotalsFilesAndStandardInput) {
+    const std::string a = file("a.txt", "Episodes\n  1:30:00 pilot\r\nshort 1:2:3\n0:45:30\n");
+    const std::string b = file("b.txt",
+                               "\xEF\xBB\xBF"
+                               "20:00:00\n10:00:00");
+    const std::string c = file("c.txt", utf16_file(u"0:00:15\r\n\u00E9\n", false));
+    const std::string none = file("none.txt", "no durations here\n");
+    file("-", "5:00:00\n");
+    file("-x", "0:00:07\n");
+    const struct {
+        const char *what;
+        std::vector<std::string> args;
+        const std::string &input;
+        const char *out;
+    } cases[] = {
+        {"one file", {a}, none, "2:15:30\n"},
+        {"hours never fold into days", {b}, none, "30:00:00\n"},
+        {"several files", {a, b, c}, none, "32:15:45\n"},
+        {"no FILE: standard input", {}, a, "2:15:30\n"},
+        {"- among files", {b, "-", c}, a, "32:15:45\n"},
+        {"nothing to count", {none}, a, "0:00:00\n"},
+        {"a file called -", {"./-"}, a, "5:00:00\n"},
+        {"-- ends the options, - is still standard input", {"--", "-x", "-"}, a, "2:15:37\n"},
+        {"standard input twice: the second is empty", {"-", "-"}, a, "2:15:30\n"},
+    };
+    for (const auto &t : cases) {
+        const Outcome r = run(t.args, t.input);
+        EXPECT_EQ(r.status, 0) << t.what;
+        EXPECT_EQ(r.out, t.out) << t.what;
+        EXPECT_EQ(r.err, "") << t.what;
+    }
+}
+
+TEST_F(Cli, ReadsEachInputOnItsOwn) {
+    // Were the files one text, "1:00" and ":00" would join into a duration,
+    // and the second mark would be text in the middle of a line.
+    const std::string head = file("head.txt", "1:00");
+    const std::string tail = file("tail.txt", ":00\n");
+    const std::string marked = file("marked.txt",
+                                    "\xEF\xBB\xBF"
+                                    "2:00:00\n");
+    const Outcome r = run({head, tail, head, marked});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "2:00:00\n");
+}
+
+TEST_F(Cli, ReadsAPipeWithItsMark) {
+    const std::string texts[] = {
+        "\xEF\xBB\xBF"
+        "1:00:00\n" +
+            std::string(300000, 'x') + "\n2:00:00\n",
+        utf16_file(u"1:00:00\n" + std::u16string(200000, u'\n') + u"2:00:00", true),
+    };
+    for (const auto &bytes : texts) {
+        const Outcome r = run({}, "", &bytes);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "3:00:00\n");
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(Cli, ReportsEachInputThatCannotBeRead) {
+    const std::string good = file("good.txt", "1:00:00\n");
+    const std::string missing = (dir.path() / "missing.txt").string();
+    const std::string folder = dir.path().string();
+    const struct {
+        const char *what;
+        std::vector<std::string> args;
+        std::string input;
+        std::string err;
+    } cases[] = {
+        {"missing file", {good, missing}, "/dev/null", failure(missing, ENOENT)},
+        {"directory", {folder, good}, "/dev/null", failure(folder, EISDIR)},
+        {"directory as standard input", {good, "-"}, folder, failure("standard input", EISDIR)},
+        {"every failure named",
+         {missing, good, folder},
+         "/dev/null",
+         failure(missing, ENOENT) + failure(folder, EISDIR)},
+    };
+    for (const auto &t : cases) {
+        const Outcome r = run(t.args, t.input);
+        EXPECT_EQ(r.status, 1) << t.what;
+        EXPECT_EQ(r.out, "") << t.what;
+        EXPECT_EQ(r.err, t.err) << t.what;
+    }
+}
+
+TEST_F(Cli, RefusesATotalThatDoesNotFit) {
+    // 596,524 lines of 2147483647 hours: one file fits, two together do not.
+    std::string bytes;
+    for (int i = 0; i < 596524; ++i) bytes += "2147483647:00:00\n";
+    const std::string half = file("half.txt", bytes);
+    const std::string big = file("big.txt", "2147483648:00:00\n");
+    const std::string good = file("good.txt", "1:00:00\n");
+
+    const Outcome one = run({half});
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(one.out, std::to_string(596524LL * 2147483647) + ":00:00\n");
+
+    const struct {
+        const char *what;
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {"across files", {good, half, half}, "durasum-cli: " + half + ": total does not fit\n"},
+        {"within a file", {big, good}, "durasum-cli: " + big + ": total does not fit\n"},
+    };
+    for (const auto &t : cases) {
+        const Outcome r = run(t.args);
+        EXPECT_EQ(r.status, 1) << t.what;
+        EXPECT_EQ(r.out, "") << t.what;
+        EXPECT_EQ(r.err, t.err) << t.what;
+    }
+}
+
+TEST_F(Cli, AnswersItsOptions) {
+    const std::string usage = "Usage: durasum-cli [--help] [--version] [--] [FILE]...\n";
+    const std::string version = "durasum-cli " DURASUM_VERSION "\n";
+    const std::string bad = "durasum-cli: unknown option '--total'\n" + usage +
+                            "Try 'durasum-cli --help' for more information.\n";
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.substr(0, usage.size()), usage);
+    EXPECT_NE(help.out.find("\"standard input\""), std::string::npos);
+    EXPECT_EQ(help.err, "");
+
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string out, err;
+    } cases[] = {
+        {{"--version"}, 0, version, ""},
+        {{"missing.txt", "--version"}, 0, version, ""},
+        {{"--total"}, 2, "", bad},
+        {{"--total", "--help"}, 2, "", bad},
+        {{"-x"},
+         2,
+         "",
+         "durasum-cli: unknown option '-x'\n" + usage + "Try 'durasum-cli --help' for more information.\n"},
+        {{"--", "--total"}, 1, "", failure("--total", ENOENT)},
+    };
+    for (const auto &t : cases) {
+        const Outcome r = run(t.args);
+        EXPECT_EQ(r.status, t.status) << t.args[0];
+        EXPECT_EQ(r.out, t.out) << t.args[0];
+        EXPECT_EQ(r.err, t.err) << t.args[0];
+    }
+}
+
+TEST_F(Cli, FailsWhenTheTotalCannotBeWritten) {
+    const std::string good = file("good.txt", "1:00:00\n");
+    const Outcome r = run({good}, "/dev/null", nullptr, "/dev/full");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, failure("standard output", ENOSPC));
+}
+
+}  // namespace
