@@ -1,0 +1,12 @@
+// A realistic mixed data file for the benchmarks: durations with leading
+// blanks and trailing titles, notes, headings, blank lines, some CRLF line
+// ends and short forms that do not count.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Appends whole lines to `out` until it holds at least `size` bytes. The
+// same `*state` gives the same lines.
+void Append_Corpus(std::string *out, std::size_t size, std::uint64_t *state);

@@ -1,0 +1,53 @@
+// libFuzzer target: the streaming core against the plain fgets reading on
+// arbitrary bytes, read whole and cut into blocks of sizes the input picks.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "chunked_source.h"
+#include "reference_total.h"
+
+namespace {
+
+StreamSpace space;
+
+struct Outcome {
+    int status = -1;
+    std::int64_t total = -1;
+    bool operator==(const Outcome &) const = default;
+};
+
+Outcome streamed(ChunkedSource source) {
+    Outcome o;
+    o.status = Total_Duration_Stream(source.source(), &space, &o.total);
+    return o;
+}
+
+void expect_same(const Outcome &got, const Outcome &want, const char *how) {
+    if (got == want) return;
+    std::fprintf(stderr, "%s: status %d total %lld, reference: status %d total %lld\n", how, got.status,
+                 static_cast<long long>(got.total), want.status, static_cast<long long>(want.total));
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    // The first two bytes choose the block sizes (down to one byte); the
+    // rest is the file.
+    if (size < 2) return 0;
+    const std::size_t a = data[0];
+    const std::size_t b = data[1];
+    std::string text(reinterpret_cast<const char *>(data + 2), size - 2);
+
+    Outcome want;
+    std::FILE *file = ::fmemopen(text.data(), text.size(), "rb");
+    if (file == nullptr) return 0;
+    want.status = Reference_Total_Stream(file, &want.total);
+    std::fclose(file);
+
+    expect_same(streamed(ChunkedSource(text)), want, "whole");
+    expect_same(streamed(ChunkedSource(text, {1 + a * (1 + (b >> 4)), 1 + (b & 15)})), want, "in blocks");
+    return 0;
+}
