@@ -179,7 +179,9 @@ class ResourceReader {
         const toml::node *node = isRequired ? &required(table, key) : table.get(key);
         if (node == nullptr) return {0, 0};
         const std::optional<std::string_view> text = node->value_exact<std::string_view>();
-        const std::string name = "\"" + std::string(key) + "\"";
+        // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about
+        // a literal + std::string here.
+        const std::string name = std::string(1, '"').append(key).append(1, '"');
         if (!text) throw malformed(*node, name + " must be a string");
         if (text->find('\0') != std::string_view::npos) throw malformed(*node, name + " must not hold a NUL");
         if (text->size() >= N) {
