@@ -13,12 +13,6 @@ namespace {
 
 class ControlValue : public testing::Test {
   protected:
-    std::string stored(int control) {
-        char value[256];
-        EXPECT_EQ(GetCtrlAttribute(panel_.handle(), control, ATTR_CTRL_VAL, value), 0);
-        return value;
-    }
-
     RecorderPanel panel_;
 };
 
@@ -26,7 +20,7 @@ TEST_F(ControlValue, BytesGivenAreBytesGot) {
     for (const char *bytes :
          {"", "4:15:30", "/home/\xED\x95\x9C/t.txt", "\xC6\xC4\xC0\xCF", "/srv/caf\xE9"}) {
         ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kNameText, ATTR_CTRL_VAL, bytes), 0);
-        EXPECT_EQ(stored(kNameText), bytes);
+        EXPECT_EQ(panel_.value(kNameText), bytes);
     }
 }
 
@@ -61,7 +55,7 @@ TEST_F(ControlValue, BadPanelControlOrAttributeIsRefused) {
                   UI_ERR_BAD_ARGUMENT);
         EXPECT_STREQ(value, "untouched");
     }
-    EXPECT_EQ(stored(kNameText), "");
+    EXPECT_EQ(panel_.value(kNameText), "");
 }
 
 TEST_F(ControlValue, TypedTextIsKeptAsUtf8) {
@@ -71,7 +65,7 @@ TEST_F(ControlValue, TypedTextIsKeptAsUtf8) {
     name->end(false);
     QTest::sendKeyEvent(QTest::Click, name, Qt::Key_Eacute, QString::fromUtf8("é"), Qt::NoModifier);
     QTest::keyClicks(name, "!");
-    EXPECT_EQ(stored(kNameText), "\xEA\xB0\x80\xC3\xA9!");
+    EXPECT_EQ(panel_.value(kNameText), "\xEA\xB0\x80\xC3\xA9!");
 }
 
 }  // namespace

@@ -89,22 +89,16 @@ TEST(DisplayString, PrefersUtf8AndFallsBackToCodePage949) {
 
 class ShownValue : public testing::Test {
   protected:
-    std::string storedValue(int control) {
-        char value[256];
-        EXPECT_EQ(GetCtrlAttribute(panel_.handle(), control, ATTR_CTRL_VAL, value), 0);
-        return value;
-    }
-
     RecorderPanel panel_;
 };
 
 TEST_F(ShownValue, NonUtf8BytesRoundTripAndShowAsCodePage949) {
     const std::string latin1Path = "/srv/caf\xE9/r\xE9sum\xE9.txt";
     ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_CTRL_VAL, latin1Path.c_str()), 0);
-    EXPECT_EQ(storedValue(kShownText), latin1Path);
+    EXPECT_EQ(panel_.value(kShownText), latin1Path);
     ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_CTRL_VAL, kTitle949), 0);
     EXPECT_EQ(panel_.text(kShownText)->text(), kTitle);
-    EXPECT_EQ(storedValue(kShownText), kTitle949);
+    EXPECT_EQ(panel_.value(kShownText), kTitle949);
 }
 
 TEST_F(ShownValue, Utf8IsShownAsUtf8) {

@@ -1,5 +1,7 @@
 #include "recorder_panel.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 
 #include "recording_callbacks.h"
@@ -69,6 +71,12 @@ PanelWindow *RecorderPanel::window() const { return findPanel(handle_); }
 
 QLineEdit *RecorderPanel::text(int id) const {
     return window() == nullptr ? nullptr : qobject_cast<QLineEdit *>(window()->control(id));
+}
+
+std::string RecorderPanel::value(int control) const {
+    char value[256];
+    EXPECT_EQ(GetCtrlAttribute(handle_, control, ATTR_CTRL_VAL, value), 0);
+    return value;
 }
 
 QPushButton *RecorderPanel::button(int id) const {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <string>
 
 #include "ui_platform/qt/panel_window.h"
 
@@ -29,6 +30,8 @@ class RecorderPanel {
     PanelWindow *window() const;
     QLineEdit *text(int id) const;
     QPushButton *button(int id) const;
+    // The control's value as the program reads it, through GetCtrlAttribute.
+    std::string value(int control) const;
 
   private:
     QTemporaryDir directory_;
