@@ -1,5 +1,6 @@
 #include "durations/piece_scan.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -7,8 +8,8 @@
 #include "durations/file_total.h"
 #include "durations/text_class.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -36,14 +37,14 @@ constexpr std::uint64_t bytes_in(std::uint64_t word, unsigned lo, unsigned hi) {
 
 constexpr std::uint64_t blanks(std::uint64_t w) { return bytes_in(w, '\t', '\r') | bytes_in(w, ' ', ' '); }
 constexpr std::uint64_t digits(std::uint64_t w) { return bytes_in(w, '0', '9'); }
-constexpr std::uint64_t colons(std::uint64_t w) { return bytes_in(w, ':', ':'); }
 constexpr int first_byte(std::uint64_t bits) { return std::countr_zero(bits) >> 3; }
 
 // The seven characters of the check: digits and colons, '0' to ':'.
 constexpr std::uint64_t FIRST_SEVEN = HIGHS >> 8;
-// "MM:SS" from a field's first byte.
-constexpr std::uint64_t FIELD_DIGITS = 0x0000008080008080ULL;
-constexpr std::uint64_t FIELD_COLON = 0x0000000000800000ULL;
+// ":MM:SS", the six bytes after the hours.
+constexpr std::uint64_t FIELD_SHAPE = 0x000030303A30303AULL;
+constexpr std::uint64_t FIELD_BYTES = 0x0000FFFFFFFFFFFFULL;
+constexpr std::uint64_t FIELD_LIMIT = 0x000076767F76767FULL;
 
 static_assert(digits(0x3A39303020FF2F30ULL) == 0x0080808000000080ULL);
 static_assert(blanks(0x8D0E0D0C0B0A0920ULL) == 0x0000808080808080ULL);
@@ -83,14 +84,15 @@ constexpr int NOT_PLAIN = -1;
     const std::uint64_t not_digits = ~digits(head) & HIGHS;
     const int hours_length = first_byte(not_digits);
     if (hours_length == 0 || hours_length > 7 || hours_length + 6 > length) return NOT_PLAIN;
-    const std::uint64_t fields = load8(text + hours_length);  // ":MM:SS"
-    const std::uint64_t rest = fields >> 8;
-    if ((colons(fields) & 0x80) == 0 || (digits(rest) & FIELD_DIGITS) != FIELD_DIGITS ||
-        (colons(rest) & FIELD_COLON) == 0) {
-        return NOT_PLAIN;
-    }
-    const std::int64_t value =
-        number_of(head, hours_length) * 3600 + number_of(rest, 2) * 60 + number_of(rest >> 24, 2);
+    // ":MM:SS" becomes 0, m, m, 0, s, s: any other byte there has its top
+    // bit set, or gains it when added to FIELD_LIMIT.
+    const std::uint64_t fields = (load8(text + hours_length) ^ FIELD_SHAPE) & FIELD_BYTES;
+    if (((fields | (fields + FIELD_LIMIT)) & HIGHS) != 0) return NOT_PLAIN;
+    // Both pairs at once: minutes in the lowest byte, seconds in the fourth.
+    const std::uint64_t pairs = (fields >> 8) * 10 + (fields >> 16);
+    const std::int64_t value = number_of(head, hours_length) * 3600 +
+                               static_cast<std::int64_t>(pairs & 0xFF) * 60 +
+                               static_cast<std::int64_t>((pairs >> 24) & 0xFF);
     std::int64_t next = 0;
     if (__builtin_add_overflow(*sum, value, &next)) return TOTAL_TOO_LARGE;
     *sum = next;
@@ -139,6 +141,218 @@ std::uint64_t newline_mask(const char *at) {
     return mask;
 }
 
+// What 64 bytes are, a bit for each (bit i for at[i]).
+struct Classes {
+    std::uint64_t newline;
+    std::uint64_t digit_colon;
+    std::uint64_t blank;  // the line feed included
+};
+
+// Runs of 64 bytes are classed together, for the machine's widest compare.
+constexpr int CLASSED_RUN = 64;
+using Classer = void (*)(const char *at, int count, Classes *out);
+
+#if defined(__SSE2__)
+// Signed compares: bytes from 0x80 up are below every class.
+void class_sse2(const char *at, int count, Classes *out) {
+    for (int c = 0; c < count; ++c, at += 64) {
+        Classes k{0, 0, 0};
+        for (int i = 0; i < 4; ++i) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + 16 * i));
+            const __m128i newline = _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'));
+            const __m128i digit_colon = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)),
+                                                      _mm_cmplt_epi8(v, _mm_set1_epi8(':' + 1)));
+            const __m128i blank = _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('\t' - 1)),
+                                                             _mm_cmplt_epi8(v, _mm_set1_epi8('\r' + 1))),
+                                               _mm_cmpeq_epi8(v, _mm_set1_epi8(' ')));
+            const int shift = 16 * i;
+            k.newline |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(newline))} << shift;
+            k.digit_colon |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(digit_colon))}
+                             << shift;
+            k.blank |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(blank))} << shift;
+        }
+        out[c] = k;
+    }
+}
+constexpr Classer CLASS_BASIC = class_sse2;
+#else
+// The top bits of the eight bytes of a word gathered into its lowest byte.
+constexpr std::uint64_t gather(std::uint64_t tops) { return ((tops >> 7) * 0x0102040810204080ULL) >> 56; }
+
+static_assert(gather(0x8000800000000080ULL) == 0xA1);
+
+void class_words(const char *at, int count, Classes *out) {
+    for (int c = 0; c < count; ++c, at += 64) {
+        Classes k{0, 0, 0};
+        for (int i = 0; i < 8; ++i) {
+            const std::uint64_t word = load8(at + 8 * i);
+            k.newline |= gather(bytes_in(word, '\n', '\n')) << (8 * i);
+            k.digit_colon |= gather(bytes_in(word, '0', ':')) << (8 * i);
+            k.blank |= gather(blanks(word)) << (8 * i);
+        }
+        out[c] = k;
+    }
+}
+constexpr Classer CLASS_BASIC = class_words;
+#endif
+
+#if defined(__x86_64__) || defined(__i386__)
+[[gnu::target("avx2")]] void class_avx2(const char *at, int count, Classes *out) {
+    const __m256i newline = _mm256_set1_epi8('\n');
+    const __m256i below_digits = _mm256_set1_epi8('0' - 1);
+    const __m256i above_colon = _mm256_set1_epi8(':' + 1);
+    const __m256i below_tab = _mm256_set1_epi8('\t' - 1);
+    const __m256i above_return = _mm256_set1_epi8('\r' + 1);
+    const __m256i space = _mm256_set1_epi8(' ');
+    for (int c = 0; c < count; ++c, at += 64) {
+        Classes k{0, 0, 0};
+        for (int i = 0; i < 2; ++i) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at + 32 * i));
+            const __m256i digit_colon =
+                _mm256_and_si256(_mm256_cmpgt_epi8(v, below_digits), _mm256_cmpgt_epi8(above_colon, v));
+            const __m256i blank = _mm256_or_si256(
+                _mm256_and_si256(_mm256_cmpgt_epi8(v, below_tab), _mm256_cmpgt_epi8(above_return, v)),
+                _mm256_cmpeq_epi8(v, space));
+            const int shift = 32 * i;
+            k.newline |=
+                std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, newline)))}
+                << shift;
+            k.digit_colon |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(digit_colon))}
+                             << shift;
+            k.blank |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(blank))} << shift;
+        }
+        out[c] = k;
+    }
+}
+
+Classer pick_classer() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? class_avx2 : CLASS_BASIC;
+}
+#else
+constexpr Classer pick_classer() { return CLASS_BASIC; }
+#endif
+
+// Bit i set when bytes i to i + 6 of 64 are all digits or colons, `next`
+// being the classes of the 64 bytes that follow.
+constexpr std::uint64_t seven_from(std::uint64_t d, std::uint64_t next) {
+    const std::uint64_t d2 = d & (d >> 1 | next << 63);
+    const std::uint64_t n2 = next & next >> 1;
+    const std::uint64_t d4 = d2 & (d2 >> 2 | n2 << 62);
+    const std::uint64_t n4 = n2 & n2 >> 2;
+    return d4 & (d4 >> 3 | n4 << 61);
+}
+
+static_assert(seven_from(0x7FULL, 0) == 1);
+static_assert(seven_from(0x3FULL << 58, 0x1) == 1ULL << 58);
+static_assert(seven_from(0x1FULL << 59, 0x1) == 0);
+static_assert(seven_from(1ULL << 63, 0x3F) == 1ULL << 63);
+
+// Judges the line whose text begins at `text`, one of the seven-character
+// check's, and whose line feed lies before `end`: the line is a piece.
+[[gnu::always_inline]] inline int add_text(char *text, char *end, std::int64_t *sum) {
+    const int plain = add_plain(text, end - text, sum);
+    if (plain != NOT_PLAIN) return plain;
+    char *const newline = static_cast<char *>(std::memchr(text, '\n', static_cast<std::size_t>(end - text)));
+    return add_general(text, newline + 1, sum);
+}
+
+// The lowest bit set in `bits`, or 63 when none is: unlike countr_zero, no
+// test of zero (which the oldest processors' instruction would need).
+int lowest_or_last(std::uint64_t bits) { return __builtin_ctzll(bits | 1ULL << 63); }
+
+// Texts that pass the seven-character check, gathered to be judged in a run:
+// judging each where it is found would branch unpredictably on every line.
+// At most 8 are found in 64 bytes, as each is followed by seven digits or
+// colons and the line feed before the next.
+constexpr int FOUND_MAX = 256;
+constexpr int FOUND_PER_64 = 8;
+
+struct Found {
+    char *text[FOUND_MAX];
+    int count;
+};
+
+// Judges, in order, the found texts of lines that ended before `open`; keeps
+// the one of the line from `open`, if any.
+int judge_found(Found *found, char *open, char *end, std::int64_t *sum) {
+    std::int64_t total = *sum;  // kept in a register through the run
+    int i = 0;
+    for (; i < found->count && found->text[i] < open; ++i) {
+        if (add_text(found->text[i], end, &total) == TOTAL_TOO_LARGE) return TOTAL_TOO_LARGE;
+    }
+    *sum = total;
+    int kept = 0;
+    for (; i < found->count; ++i) found->text[kept++] = found->text[i];
+    found->count = kept;
+    return TOTAL_OK;
+}
+
+// Judges the lines from *at, which begins a piece, 64 bytes at a time while
+// 128 are left: a line is judged only where its text passes the
+// seven-character check, and most lines do not. The text of a line begins
+// after the blanks that follow its start; a blank run may cross into the
+// next 64 bytes. A line longer than a piece is cut by end_line once its line
+// feed is found. Leaves *line at the line not yet ended and *at where
+// scanning stopped.
+int scan_lines(char **line, char **at, char *end, std::int64_t *sum) {
+    static const Classer classify = pick_classer();
+    Classes classes[CLASSED_RUN + 1];
+    Found found;
+    found.count = 0;
+    char *open = *at;  // the line not yet ended
+    std::uint64_t start_in = 1;
+    std::uint64_t run_in = 0;
+    char *p = *at;
+    while (end - p >= 128) {
+        // Each 64 bytes are judged with the classes of the 64 after them.
+        const int count = static_cast<int>(std::min<std::ptrdiff_t>(CLASSED_RUN, (end - p) / 64 - 1));
+        classify(p, count + 1, classes);
+        for (int c = 0; c < count; ++c, p += 64) {
+            const std::uint64_t newlines = classes[c].newline;
+            const std::uint64_t blank = classes[c].blank & ~newlines;
+            const std::uint64_t starts = newlines << 1 | start_in;
+            start_in = newlines >> 63;
+            std::uint64_t past = 0;
+            const bool over_a = __builtin_add_overflow(blank, starts & blank, &past);
+            const bool over_b = __builtin_add_overflow(past, run_in, &past);
+            run_in = static_cast<std::uint64_t>(over_a || over_b);
+            const std::uint64_t texts = (past | starts) & ~blank;
+            std::uint64_t candidates = texts & seven_from(classes[c].digit_colon, classes[c + 1].digit_colon);
+            const int first = lowest_or_last(newlines);
+            if (newlines != 0 && p + first - open >= LINE_PIECE_MAX) {
+                // The line from `open` is long: its texts are dropped, and
+                // end_line judges all of its pieces, after the lines before.
+                if (judge_found(&found, open, end, sum) == TOTAL_TOO_LARGE) return TOTAL_TOO_LARGE;
+                found.count = 0;
+                if (end_line(&open, p + first + 1, sum) == TOTAL_TOO_LARGE) return TOTAL_TOO_LARGE;
+                candidates &= ~0ULL << first << 1;
+            }
+            // Four slots are written whatever is found, so that only a
+            // fifth text, which is rare, takes a branch.
+            char **slot = found.text + found.count;
+            for (int k = 0; k < 4; ++k) {
+                slot[k] = p + lowest_or_last(candidates);
+                found.count += candidates != 0;
+                candidates &= candidates - 1;
+            }
+            for (; candidates != 0; candidates &= candidates - 1) {
+                found.text[found.count++] = p + std::countr_zero(candidates);
+            }
+            open = newlines != 0 ? p + 64 - __builtin_clzll(newlines | 1) : open;
+            if (found.count > FOUND_MAX - FOUND_PER_64 &&
+                judge_found(&found, open, end, sum) == TOTAL_TOO_LARGE) {
+                return TOTAL_TOO_LARGE;
+            }
+        }
+    }
+    // The line not yet ended is left whole to the caller.
+    if (judge_found(&found, open, end, sum) == TOTAL_TOO_LARGE) return TOTAL_TOO_LARGE;
+    *line = open;
+    *at = p;
+    return TOTAL_OK;
+}
+
 // Adds to the held piece from [*begin, end); once it is complete, judges it.
 int continue_held(PieceScan *scan, char **begin, char *end) {
     const std::size_t room = static_cast<std::size_t>(LINE_PIECE_MAX - scan->held);
@@ -168,8 +382,9 @@ int Scan_Pieces(PieceScan *scan, char *begin, char *end) {
         if (continue_held(scan, &line, end) == TOTAL_TOO_LARGE) return TOTAL_TOO_LARGE;
         if (scan->held > 0) return TOTAL_OK;  // all of the block went into it
     }
-    // Line feeds are found 64 bytes at a time; most lines are short.
     char *at = line;
+    if (scan_lines(&line, &at, end, &scan->sum) == TOTAL_TOO_LARGE) return TOTAL_TOO_LARGE;
+    // The last few lines: line feeds are found 64 bytes at a time.
     for (; end - at >= 64; at += 64) {
         for (std::uint64_t bits = newline_mask(at); bits != 0; bits &= bits - 1) {
             if (end_line(&line, at + std::countr_zero(bits) + 1, &scan->sum) == TOTAL_TOO_LARGE) {

@@ -42,6 +42,27 @@ Result streamed(ChunkedSource source) {
 
 std::string filler(std::size_t n, char c) { return std::string(n, c); }
 
+std::string repeated(const std::string &line, int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += line;
+    return text;
+}
+
+// Durations behind blank runs of every length up to a few times 64 bytes,
+// between lines that pass or just miss the seven-character check, so that
+// texts, blank runs and the check's seven bytes fall across every 64-byte
+// boundary wherever the blocks begin.
+std::string shifting_lines() {
+    std::string text;
+    for (int n = 0; n < 150; n += 1 + n / 8) {
+        text += filler(static_cast<std::size_t>(n), n % 3 == 0 ? '\t' : ' ');
+        text += std::to_string(n) + ":0" + std::to_string(n % 10) + ":0" + std::to_string(n % 7) + "\n";
+        text += n % 2 == 0 ? "9:05:0\n" : "123:45 x\n";
+        text += filler(static_cast<std::size_t>(n % 5), ' ') + "\n";
+    }
+    return text;
+}
+
 // Texts whose pieces, marks or durations sit at the places where a block may
 // end: each is fed in two blocks split at every position, and a byte at a time.
 const std::string kEdges[] = {
@@ -70,6 +91,15 @@ const std::string kEdges[] = {
     filler(2044, 'y') + "3:00:00",
     "2147483647:00:00\n2147483648:0:0\n",
     "1:00:00\n99999999999:00:00 x\n",
+    shifting_lines(),
+    // Lines longer than a piece among short ones: only whole pieces count.
+    repeated("5:00:00\n", 20) + "6:00:00 " + filler(1100, 'x') + "\n" + filler(1022, ' ') + "7:00:00\n" +
+        filler(1014, ' ') + "8:00:00\n" + filler(1015, ' ') + "9:00:00\n" + repeated("10:00:00\n", 20),
+    repeated("1:00:00\n", 20) + filler(1021, ':') + "\n2:00:00\n" + filler(2044, ':') + "3:00:00\n",
+    // Up to eight texts in 64 bytes, and more of them than are kept at once.
+    repeated("1:00:00\n12:00:00\n", 160) + "\t 1:00:00\n",
+    // NULs where a plain line would be.
+    repeated("3:00:00\n", 20) + "  \0 1:00:00\n1:00:00\0 5\n12:34:5\0\n \0\n1:00:00\n"s,
 };
 
 TEST(TotalDurationStream, AgreesWithTheReferenceWhereverBlocksEnd) {
