@@ -9,8 +9,8 @@ inline constexpr int PANEL_RESULT = 7;
 
 extern int panelHandle;
 
-// Scratch text: the path chosen in the file dialog, each piece of a line read
-// from the data file, then the result text.
+// Scratch text: the path chosen in the file dialog, then the result text.
+// The data file itself is read through the totalling core's own block.
 extern LineBuffer Buffer;
 
 // The data-file path as read for Calculate: 260 characters and the terminator.
