@@ -125,22 +125,6 @@ int end_line(char **line, char *line_end, std::int64_t *sum) {
     return add_piece(p, line_end, sum);
 }
 
-// Bit i set when at[i] is a line feed, for 64 bytes.
-std::uint64_t newline_mask(const char *at) {
-    std::uint64_t mask = 0;
-#if defined(__SSE2__)
-    const __m128i newline = _mm_set1_epi8('\n');
-    for (int i = 0; i < 4; ++i) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + 16 * i));
-        const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline)));
-        mask |= static_cast<std::uint64_t>(bits) << (16 * i);
-    }
-#else
-    for (int i = 0; i < 64; ++i) mask |= static_cast<std::uint64_t>(at[i] == '\n') << i;
-#endif
-    return mask;
-}
-
 // What 64 bytes are, a bit for each (bit i for at[i]).
 struct Classes {
     std::uint64_t newline;
@@ -384,14 +368,7 @@ int Scan_Pieces(PieceScan *scan, char *begin, char *end) {
     }
     char *at = line;
     if (scan_lines(&line, &at, end, &scan->sum) == TOTAL_TOO_LARGE) return TOTAL_TOO_LARGE;
-    // The last few lines: line feeds are found 64 bytes at a time.
-    for (; end - at >= 64; at += 64) {
-        for (std::uint64_t bits = newline_mask(at); bits != 0; bits &= bits - 1) {
-            if (end_line(&line, at + std::countr_zero(bits) + 1, &scan->sum) == TOTAL_TOO_LARGE) {
-                return TOTAL_TOO_LARGE;
-            }
-        }
-    }
+    // The last lines, in fewer than 128 bytes.
     for (; at < end; ++at) {
         if (*at == '\n' && end_line(&line, at + 1, &scan->sum) == TOTAL_TOO_LARGE) return TOTAL_TOO_LARGE;
     }
