@@ -46,10 +46,10 @@ expect_one_line_failure() {  # STATUS STDERR_FILE WHAT
 # window manager to close it, and checks the program then ends with status 0.
 open_and_close() {
   local prog=$1
-  openbox >/dev/null 2>&1 &
+  openbox >"$work/openbox.log" 2>&1 &
   # A window mapped while the window manager is still starting may be left
   # unmanaged; start the program only once it answers.
-  timeout 10 sh -c 'until wmctrl -m >/dev/null 2>&1; do sleep 0.1; done' || fail "openbox did not start"
+  timeout 10 sh -c 'until wmctrl -m >/dev/null 2>&1; do sleep 0.1; done' || fail "openbox did not start: $(cat "$work/openbox.log")"
   "$prog" 2>"$work/stderr" &
   local pid=$!
   wait_for_window >/dev/null || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
