@@ -5,8 +5,6 @@
 
 #include <cerrno>
 
-#include "durations/stream_total.h"
-
 namespace {
 
 StreamSpace space;
@@ -21,18 +19,33 @@ long read_fd(void *context, char *into, std::size_t room) {
 
 }  // namespace
 
-int Total_Duration_Fd(int fd, std::int64_t *total) {
-    return Total_Duration_Stream(ByteSource{read_fd, &fd}, &space, total);
+int Read_Duration_Fd(int fd, TextSink sink, BlockPause pause) {
+    return Read_Text_Stream(ByteSource{read_fd, &fd}, &space, sink, pause);
 }
 
-int Total_Duration_File(const char *path, std::int64_t *total) {
+int Read_Duration_File(const char *path, TextSink sink, BlockPause pause) {
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return TOTAL_OPEN_FAILED;
     // Only a hint: the file is read once from start to end.
     (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    const int status = Total_Duration_Fd(fd, total);
+    const int status = Read_Duration_Fd(fd, sink, pause);
     const int saved = errno;
     ::close(fd);
     errno = saved;
     return status;
+}
+
+int Total_Duration_Fd(int fd, std::int64_t *total) {
+    return Total_Duration_Stream(ByteSource{read_fd, &fd}, &space, total);
+}
+
+int Total_Duration_File(const char *path, std::int64_t *total, BlockPause pause) {
+    Start_Pieces(&space.pieces);
+    const int status = Read_Duration_File(path, Piece_Sink(&space.pieces), pause);
+    if (status == TOTAL_OK) *total = space.pieces.sum;
+    return status;
+}
+
+int Total_Duration_File(const char *path, std::int64_t *total) {
+    return Total_Duration_File(path, total, NO_PAUSE);
 }

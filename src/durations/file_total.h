@@ -4,20 +4,30 @@
 #include <cstdint>
 
 #include "durations/line_piece.h"
+#include "durations/stream_total.h"
 
 inline constexpr int TOTAL_OK = 0;
 inline constexpr int TOTAL_OPEN_FAILED = 1;  // errno says why
 inline constexpr int TOTAL_READ_FAILED = 2;  // errno says why
 inline constexpr int TOTAL_TOO_LARGE = 3;    // a duration or the sum does not fit
+inline constexpr int TOTAL_CANCELLED = 4;    // the caller's pause asked to stop
 
 // Sums the duration lines of the file at `path`, read as bytes. A UTF-8 byte
 // order mark at its start is skipped; a UTF-16 one (either byte order) makes
 // the rest be read as UTF-16, turned into UTF-8 first. Gives TOTAL_OK with
 // the sum in `*total`, or another TOTAL_* with `*total` unchanged.
 //
-// The two functions share one static block: one call at a time.
+// The functions here share one static block: one call at a time.
 int Total_Duration_File(const char *path, std::int64_t *total);
+
+// The same, calling `pause` between blocks (see BlockPause).
+int Total_Duration_File(const char *path, std::int64_t *total, BlockPause pause);
 
 // The same for whatever `fd` gives until its end (a pipe will do: nothing is
 // sought). `fd` is left open.
 int Total_Duration_Fd(int fd, std::int64_t *total);
+
+// Hand the text of the file at `path`, or of `fd`, to `sink` instead, read as
+// the totals above read it.
+int Read_Duration_File(const char *path, TextSink sink, BlockPause pause = NO_PAUSE);
+int Read_Duration_Fd(int fd, TextSink sink, BlockPause pause = NO_PAUSE);

@@ -1,5 +1,7 @@
 #include "durations/stream_total.h"
 
+#include <chrono>
+
 #include "durations/file_total.h"
 
 namespace {
@@ -38,33 +40,67 @@ Encoding encoding_of(const char *text, long n, long *mark) {
     return Encoding::UTF8;
 }
 
-int scan_utf8(ByteSource source, StreamSpace *space) {
+// Calls the pause once its interval has passed; the clock is read only
+// when there is a pause to call.
+class Pacer {
+  public:
+    explicit Pacer(BlockPause pause) : pause_(pause) {
+        if (pause_.between != nullptr) next_ = Clock::now() + INTERVAL;
+    }
+
+    bool stop() {
+        if (pause_.between == nullptr) return false;
+        const Clock::time_point now = Clock::now();
+        if (now < next_) return false;
+        if (pause_.between(pause_.context) != 0) return true;
+        // Counted from the pause's return, so time spent in it is no debt.
+        next_ = Clock::now() + INTERVAL;
+        return false;
+    }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds INTERVAL{BLOCK_PAUSE_INTERVAL_MS};
+    BlockPause pause_;
+    Clock::time_point next_{};
+};
+
+int read_utf8(ByteSource source, StreamSpace *space, TextSink sink, Pacer *pacer) {
     for (;;) {
+        if (pacer->stop()) return TOTAL_CANCELLED;
         const long n = source.read(source.context, space->block, STREAM_BLOCK_SIZE);
         if (n < 0) return TOTAL_READ_FAILED;
-        if (n == 0) return Finish_Pieces(&space->pieces);
-        if (Scan_Pieces(&space->pieces, space->block, space->block + n) != TOTAL_OK) return TOTAL_TOO_LARGE;
+        if (n == 0) return sink.finish(sink.state);
+        const int status = sink.take(sink.state, space->block, space->block + n);
+        if (status != TOTAL_OK) return status;
     }
 }
 
-int scan_utf16(ByteSource source, StreamSpace *space) {
+int read_utf16(ByteSource source, StreamSpace *space, TextSink sink, Pacer *pacer) {
     for (;;) {
+        if (pacer->stop()) return TOTAL_CANCELLED;
         const long n =
             source.read(source.context, reinterpret_cast<char *>(space->utf16_in), STREAM_UTF16_READ);
         if (n < 0) return TOTAL_READ_FAILED;
         const std::size_t length =
             n > 0 ? Decode_Utf16(&space->utf16, space->utf16_in, static_cast<std::size_t>(n), space->block)
                   : Finish_Utf16(&space->utf16, space->block);
-        if (Scan_Pieces(&space->pieces, space->block, space->block + length) != TOTAL_OK)
-            return TOTAL_TOO_LARGE;
-        if (n == 0) return Finish_Pieces(&space->pieces);
+        const int status = sink.take(sink.state, space->block, space->block + length);
+        if (status != TOTAL_OK) return status;
+        if (n == 0) return sink.finish(sink.state);
     }
 }
 
+int take_pieces(void *state, char *begin, char *end) {
+    return Scan_Pieces(static_cast<PieceScan *>(state), begin, end);
+}
+
+int finish_pieces(void *state) { return Finish_Pieces(static_cast<PieceScan *>(state)); }
+
 }  // namespace
 
-int Total_Duration_Stream(ByteSource source, StreamSpace *space, std::int64_t *total) {
-    Start_Pieces(&space->pieces);
+int Read_Text_Stream(ByteSource source, StreamSpace *space, TextSink sink, BlockPause pause) {
+    Pacer pacer(pause);
     // A byte order mark is looked for only at the very start, so its bytes
     // are gathered before anything else is read, however a pipe parcels them.
     char *const head = space->block;
@@ -72,20 +108,25 @@ int Total_Duration_Stream(ByteSource source, StreamSpace *space, std::int64_t *t
     if (n < 0) return TOTAL_READ_FAILED;
     long mark = 0;
     const Encoding encoding = encoding_of(head, n, &mark);
-    int status = TOTAL_OK;
     if (encoding == Encoding::UTF8) {
-        status = Scan_Pieces(&space->pieces, head + mark, head + n);
-        if (status == TOTAL_OK) status = scan_utf8(source, space);
-    } else {
-        Start_Utf16(&space->utf16, encoding == Encoding::UTF16_BE);
-        // At most one byte follows the mark; it is decoded from a copy, as
-        // the text decodes into the same block.
-        unsigned char after_mark[1] = {static_cast<unsigned char>(head[n - 1])};
-        const std::size_t length =
-            Decode_Utf16(&space->utf16, after_mark, static_cast<std::size_t>(n - mark), space->block);
-        status = Scan_Pieces(&space->pieces, space->block, space->block + length);
-        if (status == TOTAL_OK) status = scan_utf16(source, space);
+        const int status = sink.take(sink.state, head + mark, head + n);
+        return status == TOTAL_OK ? read_utf8(source, space, sink, &pacer) : status;
     }
+    Start_Utf16(&space->utf16, encoding == Encoding::UTF16_BE);
+    // At most one byte follows the mark; it is decoded from a copy, as the
+    // text decodes into the same block.
+    unsigned char after_mark[1] = {static_cast<unsigned char>(head[n - 1])};
+    const std::size_t length =
+        Decode_Utf16(&space->utf16, after_mark, static_cast<std::size_t>(n - mark), space->block);
+    const int status = sink.take(sink.state, space->block, space->block + length);
+    return status == TOTAL_OK ? read_utf16(source, space, sink, &pacer) : status;
+}
+
+TextSink Piece_Sink(PieceScan *scan) { return TextSink{take_pieces, finish_pieces, scan}; }
+
+int Total_Duration_Stream(ByteSource source, StreamSpace *space, std::int64_t *total, BlockPause pause) {
+    Start_Pieces(&space->pieces);
+    const int status = Read_Text_Stream(source, space, Piece_Sink(&space->pieces), pause);
     if (status == TOTAL_OK) *total = space->pieces.sum;
     return status;
 }

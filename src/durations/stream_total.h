@@ -16,6 +16,28 @@ struct ByteSource {
     void *context;
 };
 
+// Where the text goes, once a byte order mark is dropped and UTF-16 is
+// decoded: `take` gets the next bytes, [begin, end), followed in memory by
+// PIECE_SCAN_SLACK bytes it may use; `finish` is told the text has ended.
+// Both give TOTAL_OK or the TOTAL_* status that ends the reading.
+struct TextSink {
+    int (*take)(void *state, char *begin, char *end);
+    int (*finish)(void *state);
+    void *state;
+};
+
+// Lets a caller that waits for a long reading do something in between (a
+// window repaints itself): `between` is called between blocks, once
+// BLOCK_PAUSE_INTERVAL_MS have passed since the start or its last call; a
+// nonzero answer ends the reading with TOTAL_CANCELLED. A reading blocked in
+// `read` cannot call it.
+struct BlockPause {
+    int (*between)(void *context);
+    void *context;
+};
+inline constexpr BlockPause NO_PAUSE{nullptr, nullptr};
+inline constexpr int BLOCK_PAUSE_INTERVAL_MS = 50;
+
 inline constexpr std::size_t STREAM_BLOCK_SIZE = 128 * 1024;
 inline constexpr std::size_t STREAM_UTF16_READ = 64 * 1024;
 static_assert(Utf16_Output_Room(STREAM_UTF16_READ) <= STREAM_BLOCK_SIZE);
@@ -29,6 +51,18 @@ struct StreamSpace {
     unsigned char utf16_in[STREAM_UTF16_READ];
 };
 
+// Reads everything `source` gives and hands its text to `sink`: a UTF-8
+// byte order mark at the start is skipped; a UTF-16 one (either byte order)
+// makes the rest be read as UTF-16, turned into UTF-8. Gives TOTAL_OK,
+// TOTAL_READ_FAILED, TOTAL_CANCELLED or what the sink ended the reading with.
+// `space->pieces` is left alone.
+int Read_Text_Stream(ByteSource source, StreamSpace *space, TextSink sink, BlockPause pause);
+
+// The sink that sums the duration lines of the text in `scan`, which must
+// have been started.
+TextSink Piece_Sink(PieceScan *scan);
+
 // Sums the duration lines of everything `source` gives, as Total_Duration_File
 // does for a file (TOTAL_OPEN_FAILED aside).
-int Total_Duration_Stream(ByteSource source, StreamSpace *space, std::int64_t *total);
+int Total_Duration_Stream(ByteSource source, StreamSpace *space, std::int64_t *total,
+                          BlockPause pause = NO_PAUSE);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -185,6 +186,57 @@ TEST(TotalDurationStream, RefusesASumBeyond64BitsWhicheverShapeTakesItThere) {
         EXPECT_EQ(Total_Duration_Stream(ByteSource{Repeat::read, &text}, &space, &total), c.status)
             << c.wide_lines << " and " << c.plain_lines;
         EXPECT_EQ(total, c.status == TOTAL_OK ? c.wide_lines * wide + c.plain_lines * plain : -1);
+    }
+}
+
+// A source that takes its time: a reader waiting on a slow disk or share.
+struct SlowSource {
+    ChunkedSource chunks;
+    static long read(void *context, char *into, std::size_t room) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const ByteSource inner = static_cast<SlowSource *>(context)->chunks.source();
+        return inner.read(inner.context, into, room);
+    }
+};
+
+struct PauseLog {
+    int answer;
+    int calls = 0;
+    static int between(void *context) {
+        auto *self = static_cast<PauseLog *>(context);
+        ++self->calls;
+        return self->answer;
+    }
+};
+
+TEST(TotalDurationStream, PausesBetweenBlocksAndStopsWhenAsked) {
+    // About forty reads of 5 ms each: several pause intervals long.
+    const std::string utf8 = repeated("1:00:00\n" + filler(4000, 'x') + "\n", 40);
+    const std::string utf16 = utf16_file(u"1:00:00\n" + std::u16string(80000, u' ') + u"\n2:00:00\n", false);
+    const struct {
+        const char *what;
+        const std::string &bytes;
+        int answer;
+        int status;
+        std::int64_t total;
+    } cases[] = {
+        {"going on", utf8, 0, TOTAL_OK, 40 * 3600},
+        {"stopped", utf8, 1, TOTAL_CANCELLED, -1},
+        {"UTF-16 going on", utf16, 0, TOTAL_OK, 3 * 3600},
+        {"UTF-16 stopped", utf16, 1, TOTAL_CANCELLED, -1},
+    };
+    for (const auto &c : cases) {
+        SlowSource slow{ChunkedSource(c.bytes, {4096})};
+        PauseLog log{c.answer};
+        std::int64_t total = -1;
+        EXPECT_EQ(Total_Duration_Stream(ByteSource{SlowSource::read, &slow}, &space, &total,
+                                        BlockPause{PauseLog::between, &log}),
+                  c.status)
+            << c.what;
+        EXPECT_EQ(total, c.total) << c.what;
+        // Stopped at the first pause; going on, paused more than once.
+        EXPECT_EQ(log.calls > 1, c.answer == 0) << c.what << ": " << log.calls << " pauses";
+        EXPECT_GE(log.calls, 1) << c.what;
     }
 }
 
