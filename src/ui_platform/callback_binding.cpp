@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "ui_platform/one_line.h"
+
 namespace {
 
 const UiCallback *findCallback(const char *name) {
@@ -20,7 +22,7 @@ std::string where(const char *path, SourcePlace place) {
 const UiCallback *lookUp(const char *name, SourcePlace place, const char *path, std::string &message) {
     const UiCallback *entry = findCallback(name);
     if (entry == nullptr) {
-        message = where(path, place) + ": no callback named \"" + name + "\" in this program";
+        message = oneLine(where(path, place) + ": no callback named \"" + name + "\" in this program");
     }
     return entry;
 }
@@ -34,8 +36,8 @@ bool bindCallbacks(const PanelResource &panel, const char *path, BoundCallbacks 
         const UiCallback *entry = lookUp(panel.callback, panel.callbackPlace, path, message);
         if (entry == nullptr) return false;
         if (entry->panel == nullptr) {
-            message = where(path, panel.callbackPlace) + ": \"" + panel.callback +
-                      "\" is a control callback, not a panel callback";
+            message = oneLine(where(path, panel.callbackPlace) + ": \"" + panel.callback +
+                              "\" is a control callback, not a panel callback");
             return false;
         }
         bound.panel = entry->panel;
@@ -46,8 +48,8 @@ bool bindCallbacks(const PanelResource &panel, const char *path, BoundCallbacks 
         const UiCallback *entry = lookUp(control.callback, control.callbackPlace, path, message);
         if (entry == nullptr) return false;
         if (entry->control == nullptr) {
-            message = where(path, control.callbackPlace) + ": \"" + control.callback +
-                      "\" is a panel callback, not a control callback";
+            message = oneLine(where(path, control.callbackPlace) + ": \"" + control.callback +
+                              "\" is a panel callback, not a control callback");
             return false;
         }
         bound.controls[i] = entry->control;

@@ -13,7 +13,7 @@ struct BoundCallbacks {
     CtrlCallbackPtr controls[kMaxControls];  // in the order of PanelResource::controls
 };
 
-// Gives false, with `message` as "path:line:column: what", when a name is not
+// Gives false, with `message` as "path:line:column: what" in one line, when a name is not
 // in the table or names a callback of the other kind (a panel callback on a
 // control, or a control callback on the panel).
 bool bindCallbacks(const PanelResource &panel, const char *path, BoundCallbacks &bound, std::string &message);

@@ -10,6 +10,9 @@
 #include <memory>
 #include <string_view>
 
+#include "ui_platform/one_line.h"
+#include "ui_platform/resource_nesting.h"
+
 namespace {
 
 // Thrown inside the reader only; readPanelResource turns it into its result.
@@ -29,17 +32,34 @@ class ResourceReader {
         std::string text;
         char chunk[4096];
         std::size_t got = 0;
-        while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, got);
+        while (text.size() <= kMaxResourceBytes &&
+               (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+            text.append(chunk, got);
+        }
         if (std::ferror(file.get())) throw missing(std::strerror(errno));
+        if (text.size() > kMaxResourceBytes) {
+            throw ResourceFault{ResourceStatus::malformed, path_ + ": larger than " +
+                                                               std::to_string(kMaxResourceBytes) +
+                                                               " bytes, the most a panel resource may be"};
+        }
         return text;
+    }
+
+    void checkNesting(std::string_view text) const {
+        SourcePlace place{};
+        std::string what;
+        if (!nestingWithinLimits(text, place, what)) {
+            throw ResourceFault{ResourceStatus::malformed, path_ + ":" + std::to_string(place.line) + ":" +
+                                                               std::to_string(place.column) + ": " + what};
+        }
     }
 
     void readPanel(const toml::table &root, int panelId, PanelResource &panel) const {
         const toml::table &table = panelTable(root, panelId);
         checkKeys(table, {"title", "width", "height", "callback", "control"});
         copyText(table, "title", panel.title, true);
-        panel.width = integer(table, "width", 1, kMaxExtent);
-        panel.height = integer(table, "height", 1, kMaxExtent);
+        panel.width = integer(table, "width", 1, kMaxPanelWidth);
+        panel.height = integer(table, "height", 1, kMaxPanelHeight);
         panel.callbackPlace = copyText(table, "callback", panel.callback, false);
         panel.controlCount = 0;
         const toml::node *controls = table.get("control");
@@ -53,7 +73,7 @@ class ResourceReader {
                 throw malformed(entry, "more than " + std::to_string(kMaxControls) + " controls");
             }
             ControlResource &control = panel.controls[panel.controlCount];
-            readControl(*entry.as_table(), control);
+            readControl(*entry.as_table(), panel, control);
             checkAgainstEarlier(panel, control, *entry.as_table());
             ++panel.controlCount;
         }
@@ -93,16 +113,16 @@ class ResourceReader {
                 path_ + ": panel " + std::to_string(panelId) + " is not in the file"};
     }
 
-    void readControl(const toml::table &table, ControlResource &control) const {
+    void readControl(const toml::table &table, const PanelResource &panel, ControlResource &control) const {
         checkKeys(table, {"id", "kind", "caption", "left", "top", "width", "height", "callback", "read_only",
                           "default"});
         control.id = integer(table, "id", 1, INT_MAX);
         control.kind = kind(table);
         copyText(table, "caption", control.caption, true);
-        control.left = integer(table, "left", 0, kMaxExtent);
-        control.top = integer(table, "top", 0, kMaxExtent);
-        control.width = integer(table, "width", 1, kMaxExtent);
-        control.height = integer(table, "height", 1, kMaxExtent);
+        control.left = integer(table, "left", 0, panel.width - 1, kInside);
+        control.top = integer(table, "top", 0, panel.height - 1, kInside);
+        control.width = integer(table, "width", 1, panel.width - control.left, kInside);
+        control.height = integer(table, "height", 1, panel.height - control.top, kInside);
         control.callbackPlace = copyText(table, "callback", control.callback, false);
         control.readOnly = boolean(table, "read_only");
         control.isDefault = boolean(table, "default");
@@ -142,13 +162,16 @@ class ResourceReader {
         return *node;
     }
 
-    int integer(const toml::table &table, std::string_view key, int smallest, int largest) const {
+    static constexpr std::string_view kInside = " to lie inside the panel";
+
+    int integer(const toml::table &table, std::string_view key, int smallest, int largest,
+                std::string_view why = {}) const {
         const toml::node &node = required(table, key);
         const std::optional<std::int64_t> value = node.value_exact<std::int64_t>();
         if (!value) throw malformed(node, "\"" + std::string(key) + "\" must be an integer");
         if (*value < smallest || *value > largest) {
             throw malformed(node, "\"" + std::string(key) + "\" must be from " + std::to_string(smallest) +
-                                      " to " + std::to_string(largest));
+                                      " to " + std::to_string(largest) + std::string(why));
         }
         return static_cast<int>(*value);
     }
@@ -202,13 +225,14 @@ ResourceStatus readPanelResource(const char *path, int panelId, PanelResource &p
     const ResourceReader reader(path);
     try {
         const std::string text = reader.readText();
+        reader.checkNesting(text);
         try {
             reader.readPanel(toml::parse(text, std::string_view(path)), panelId, panel);
         } catch (const toml::parse_error &error) {
             throw reader.malformed(error.source(), std::string(error.description()));
         }
     } catch (const ResourceFault &fault) {
-        message = fault.message;
+        message = oneLine(fault.message);
         return fault.status;
     }
     return ResourceStatus::ok;

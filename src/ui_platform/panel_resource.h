@@ -10,7 +10,14 @@ inline constexpr std::size_t kMaxControls = 16;
 inline constexpr std::size_t kTitleSize = 128;        // bytes, terminator included
 inline constexpr std::size_t kCaptionSize = 64;       // bytes, terminator included
 inline constexpr std::size_t kCallbackNameSize = 64;  // bytes, terminator included
-inline constexpr int kMaxExtent = 32767;              // largest place or size, in pixels
+
+// The largest panel, in pixels: what the largest screens (8K, 7680 x 4320)
+// show whole. Every control lies inside its panel.
+inline constexpr int kMaxPanelWidth = 7680;
+inline constexpr int kMaxPanelHeight = 4320;
+
+// Larger resource files are refused unread; the program's own is about 1 KB.
+inline constexpr std::size_t kMaxResourceBytes = 256 * 1024;
 
 enum class ControlKind { text, button };
 
@@ -48,6 +55,7 @@ struct PanelResource {
 enum class ResourceStatus { ok, missing, malformed };
 
 // Reads panel `panelId` of the resource file at `path`. On anything but ok,
-// `message` says where and what, as "path:line:column: what" (or "path: what"
-// when no place in the text applies); `panel` is then unspecified.
+// `message` says where and what in one line, as "path:line:column: what" (or
+// "path: what" when no place in the text applies); `panel` is then
+// unspecified.
 ResourceStatus readPanelResource(const char *path, int panelId, PanelResource &panel, std::string &message);

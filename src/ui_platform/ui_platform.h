@@ -37,6 +37,7 @@ inline constexpr int UI_ERR_BAD_RESOURCE = -3;  // resource file malformed
 inline constexpr int UI_ERR_NO_CALLBACK = -4;   // resource names a callback the program lacks
 inline constexpr int UI_ERR_TOO_LONG = -5;      // a text does not fit the caller's buffer
 inline constexpr int UI_ERR_NOT_STARTED = -6;   // InitCVIRTEEx has not succeeded
+inline constexpr int UI_ERR_INCOMPLETE = -7;    // resource lacks what the program needs of the panel
 
 // For EVENT_FILESDROPPED, eventData1 is a `char **`: the dropped paths, ended
 // by a null entry. It stays valid until the callback returns.
@@ -57,6 +58,22 @@ struct UiCallback {
 // entry whose name is null. Naming them in a table (rather than looking symbols
 // up at run time) keeps them bound when the program is linked statically.
 extern const UiCallback ProgramCallbacks[];
+
+inline constexpr std::size_t kMaxNeeded = 8;
+
+// What the program needs of one panel of its resource, to work at all.
+// LoadPanel refuses a panel that lacks any of it. Each list ends at its
+// first 0 or null entry.
+struct PanelNeeds {
+    int resourceId;                           // 0 ends ProgramPanelNeeds
+    const char *panelCallback;                // named by the panel; null: none needed
+    int textControls[kMaxNeeded];             // ids of controls that must be text controls
+    const char *buttonCallbacks[kMaxNeeded];  // each named by some button
+};
+
+// Defined by the program: its needs of each panel it loads. A panel not in
+// the table needs nothing.
+extern const PanelNeeds ProgramPanelNeeds[];
 
 // Starts the run-time. Gives 1, or 0 (with one line on standard error saying
 // why) when no user interface can be had, for example without a display.

@@ -80,6 +80,17 @@ case "$case_name" in
     status=$?
     expect_one_line_failure "$status" "$work/stderr" "without a resource"
     grep -q 'Durasum.uir' "$work/stderr" || fail "the message does not name the resource: $(cat "$work/stderr")" ;;
+  incomplete-resource)
+    # A panel the user could not close is never shown: the program ends with
+    # -1, naming what its resource lacks.
+    mkdir -p "$work/bin"
+    cp "$program" "$work/bin/"
+    grep -v '^callback = "PanelCB"$' "$(dirname "$program")/Durasum.uir" >"$work/bin/Durasum.uir"
+    in_x "$work/bin/durasum" 2>"$work/stderr"
+    status=$?
+    expect_one_line_failure "$status" "$work/stderr" "with an incomplete resource"
+    grep -q 'lacks what the program needs: the panel callback "PanelCB"$' "$work/stderr" ||
+      fail "the message does not name the panel callback: $(cat "$work/stderr")" ;;
   no-display)
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>"$work/stderr"
     expect_one_line_failure $? "$work/stderr" "without a display"

@@ -44,6 +44,8 @@ TEST_P(RefusedPanel, GivesItsErrorAndOneLineSayingWhere) {
 const std::string kUnknownName = replaced(kRecorderResource, "\"recordControl\"", "\"cmdFoo\"");
 const std::string kPanelOnControl = replaced(kRecorderResource, "\"recordControl\"", "\"recordPanel\"");
 const std::string kControlOnPanel = replaced(kRecorderResource, "\"recordPanel\"", "\"recordControl\"");
+const std::string kControlCharacters =
+    replaced(kRecorderResource, "\"recordControl\"", "\"cmd\\u0007Foo\\nBar\"");
 
 const RefusedCase kRefused[] = {
     {"Missing", nullptr, UI_ERR_NO_RESOURCE, ": cannot read: No such file or directory"},
@@ -54,6 +56,8 @@ const RefusedCase kRefused[] = {
      ":15:12: \"recordPanel\" is a panel callback, not a control callback"},
     {"ControlCallbackOnPanel", kControlOnPanel.c_str(), UI_ERR_NO_CALLBACK,
      ":5:12: \"recordControl\" is a control callback, not a panel callback"},
+    {"ControlCharactersInAName", kControlCharacters.c_str(), UI_ERR_NO_CALLBACK,
+     ":15:12: no callback named \"cmd\\x07Foo\\nBar\" in this program"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, RefusedPanel, testing::ValuesIn(kRefused),

@@ -3,9 +3,11 @@
 #include "ui_platform/panel_resource.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <QTemporaryDir>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "recorder_panel.h"
@@ -17,10 +19,20 @@ namespace {
 const std::string kPanelHead = "[panel.1]\ntitle = \"T\"\nwidth = 100\nheight = 50\n";
 
 // Eight lines from the [[panel.1.control]] header, then `extra`.
+std::string replaced(std::string text, const std::string &from, const std::string &to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
 std::string control(int id, const std::string &kind, const std::string &extra = "",
                     const std::string &caption = "C") {
     return "[[panel.1.control]]\nid = " + std::to_string(id) + "\nkind = \"" + kind + "\"\ncaption = \"" +
            caption + "\"\nleft = 0\ntop = 0\nwidth = 10\nheight = 10\n" + extra;
+}
+
+std::string repeated(const std::string &piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
 }
 
 std::string manyControls(int count) {
@@ -65,7 +77,20 @@ const MalformedCase kMalformed[] = {
     {"WidthNotInteger", "[panel.1]\ntitle = \"T\"\nwidth = \"wide\"\nheight = 50\n", 1,
      ":3:9: \"width\" must be an integer"},
     {"WidthZero", "[panel.1]\ntitle = \"T\"\nwidth = 0\nheight = 50\n", 1,
-     ":3:9: \"width\" must be from 1 to 32767"},
+     ":3:9: \"width\" must be from 1 to 7680"},
+    {"WiderThanAScreen", "[panel.1]\ntitle = \"T\"\nwidth = 32767\nheight = 50\n", 1,
+     ":3:9: \"width\" must be from 1 to 7680"},
+    {"HigherThanAScreen", "[panel.1]\ntitle = \"T\"\nwidth = 100\nheight = 32767\n", 1,
+     ":4:10: \"height\" must be from 1 to 4320"},
+    {"ControlRightOfThePanel", kPanelHead + replaced(control(1, "text"), "left = 0", "left = 100"), 1,
+     ":9:8: \"left\" must be from 0 to 99 to lie inside the panel"},
+    {"ControlPastTheRightEdge", kPanelHead + replaced(control(1, "text"), "width = 10", "width = 101"), 1,
+     ":11:9: \"width\" must be from 1 to 100 to lie inside the panel"},
+    {"ControlBelowThePanel", kPanelHead + replaced(control(1, "text"), "top = 0", "top = 32767"), 1,
+     ":10:7: \"top\" must be from 0 to 49 to lie inside the panel"},
+    {"ControlPastTheBottomEdge",
+     kPanelHead + replaced(replaced(control(1, "text"), "top = 0", "top = 45"), "height = 10", "height = 6"),
+     1, ":12:10: \"height\" must be from 1 to 5 to lie inside the panel"},
     {"TitleTooLong", "[panel.1]\ntitle = \"" + std::string(128, 't') + "\"\nwidth = 100\nheight = 50\n", 1,
      ":2:9: \"title\" is too long (128 bytes, at most 127)"},
     {"UnknownPanelKey", kPanelHead + "calback = \"PanelCB\"\n", 1, ":5:1: unknown key \"calback\""},
@@ -95,10 +120,88 @@ const MalformedCase kMalformed[] = {
     {"UnknownControlKey", kPanelHead + control(1, "text", "colour = \"red\"\n"), 1,
      ":13:1: unknown key \"colour\""},
     {"SeventeenControls", manyControls(17), 1, ":133:1: more than 16 controls"},
+    // Nesting is refused before the TOML parser sees it: 17 parts, 17
+    // brackets. Each case follows a whole panel.
+    {"DeepDottedKey", kPanelHead + "a" + repeated(".a", 50000) + " = 1\n", 1,
+     ":5:32: a key of more than 16 parts"},
+    {"DeepTableHeader", kPanelHead + "[a" + repeated(".a", 50000) + "]\n", 1,
+     ":5:33: a key of more than 16 parts"},
+    {"DeepQuotedKeys", kPanelHead + "'a'" + repeated(".\"a\"", 16) + " = 1\n", 1,
+     ":5:64: a key of more than 16 parts"},
+    {"DeepArrays", kPanelHead + "a = " + repeated("[", 50000) + "\n", 1,
+     ":5:21: nested deeper than 16 arrays and tables"},
+    {"DeepInlineTables", kPanelHead + "a = " + repeated("{b = ", 17) + "\n", 1,
+     ":5:85: nested deeper than 16 arrays and tables"},
+    // Control characters the message quotes are escaped.
+    {"RawNewlineQuoted", "[panel.1]\ntitle = tru\nwidth = 1\n", 1,
+     ":2:12: Error while parsing boolean: expected 'true', saw 'tru\\n'"},
+    {"EscapedControlsInAKey", kPanelHead + "\"a\\nb\\u0001\\u007f\\tc\" = 1\n", 1,
+     ":5:1: unknown key \"a\\nb\\x01\\x7f\\tc\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, MalformedResource, testing::ValuesIn(kMalformed),
                          [](const testing::TestParamInfo<MalformedCase> &info) { return info.param.name; });
+
+// Dots, brackets and braces inside strings and comments nest nothing.
+TEST_F(ResourceFile, DotsAndBracketsInStringsAndCommentsAreNotNesting) {
+    const std::string dots = repeated(".[{", 20);
+    ASSERT_EQ(
+        read("# " + dots + "\n[panel.1] # " + dots + "\ntitle = \"" + dots + "\\\"" + dots +
+             "\"\nwidth = 100\nheight = 50\ncallback = '" + dots + "'\n" + control(1, "text", "", dots) +
+             "notes = \"\"\"" + dots + "\n" + dots + "\"\"\"\n" + "literal = '''" + dots + "'''\n"),
+        ResourceStatus::malformed);
+    EXPECT_EQ(message_, path_.toStdString() + ":17:1: unknown key \"literal\"");
+    EXPECT_EQ(std::string(panel_.title), dots + "\"" + dots);
+}
+
+TEST_F(ResourceFile, TheDeepestNestingAllowedIsRead) {
+    const std::string key = "k" + repeated(".k", 15);
+    ASSERT_EQ(read(kPanelHead + key + " = " + repeated("[", 16) + repeated("]", 16) + "\n"),
+              ResourceStatus::malformed);
+    EXPECT_EQ(message_, path_.toStdString() + ":5:1: unknown key \"k\"");
+}
+
+TEST_F(ResourceFile, LargestFileIsReadAndOneByteMoreRefused) {
+    const std::string resource = manyControls(1);
+    const std::string padding(kMaxResourceBytes - resource.size() - 2, 'x');
+    ASSERT_EQ(read(resource + "#" + padding + "\n"), ResourceStatus::ok) << message_;
+    EXPECT_EQ(read(resource + "#" + padding + "x\n"), ResourceStatus::malformed);
+    EXPECT_EQ(message_, path_.toStdString() + ": larger than 262144 bytes, the most a panel resource may be");
+}
+
+// Runs `work` on a thread of its own with `bytes` of stack, as Windows gives
+// every thread 1 MiB.
+void onStackOf(std::size_t bytes, const std::function<void()> &work) {
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, bytes), 0);
+    pthread_t thread;
+    auto run = [](void *job) -> void * {
+        (*static_cast<const std::function<void()> *>(job))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()> *>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+TEST_F(ResourceFile, DeepNestingIsRefusedOnAOneMebibyteStack) {
+    const std::string deepest =
+        "k" + repeated(".k", 15) + " = " + repeated("{k = ", 16) + "1" + repeated("}", 16) + "\n";
+    const std::pair<std::string, std::string> deeper[] = {
+        {"a" + repeated(".a", 50000) + " = 1\n", ":5:32: a key of more than 16 parts"},
+        {"[a" + repeated(".a", 50000) + "]\n", ":5:33: a key of more than 16 parts"},
+        {"a = " + repeated("[", 100000) + "\n", ":5:21: nested deeper than 16 arrays and tables"},
+    };
+    onStackOf(1024 * 1024, [&] {
+        EXPECT_EQ(read(kPanelHead + deepest), ResourceStatus::malformed);
+        EXPECT_EQ(message_, path_.toStdString() + ":5:1: unknown key \"k\"");
+        for (const auto &[text, where] : deeper) {
+            EXPECT_EQ(read(kPanelHead + text), ResourceStatus::malformed);
+            EXPECT_EQ(message_, path_.toStdString() + where);
+        }
+    });
+}
 
 TEST_F(ResourceFile, SyntaxErrorIsRefusedAtItsLine) {
     EXPECT_EQ(read("[panel.1]\ntitle = \"T\nwidth = 100\n"), ResourceStatus::malformed);
@@ -140,7 +243,7 @@ TEST_F(ResourceFile, EveryFieldIsRead) {
 TEST_F(ResourceFile, LongestTextsFit) {
     const std::string title(kTitleSize - 1, 't');
     const std::string caption(kCaptionSize - 1, 'c');
-    ASSERT_EQ(read("[panel.1]\ntitle = \"" + title + "\"\nwidth = 1\nheight = 1\n" +
+    ASSERT_EQ(read("[panel.1]\ntitle = \"" + title + "\"\nwidth = 10\nheight = 10\n" +
                    control(1, "text", "", caption)),
               ResourceStatus::ok)
         << message_;

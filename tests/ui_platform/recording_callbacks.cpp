@@ -45,3 +45,8 @@ const UiCallback ProgramCallbacks[] = {
     {"cmdResetResult", nullptr, recordControl},
     {nullptr, nullptr, nullptr},
 };
+
+// The layer's tests load panels of every shape; they need nothing of them.
+const PanelNeeds ProgramPanelNeeds[] = {
+    {0, nullptr, {}, {}},
+};

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ui_platform/callback_binding.h"
+#include "ui_platform/one_line.h"
+#include "ui_platform/panel_needs.h"
 #include "ui_platform/panel_resource.h"
 #include "ui_platform/qt/panel_table.h"
 #include "ui_platform/qt/panel_window.h"
@@ -13,7 +15,7 @@
 namespace {
 
 int refuse(int error, const std::string &message) {
-    std::fprintf(stderr, "durasum: %s\n", message.c_str());
+    std::fprintf(stderr, "durasum: %s\n", oneLine(message).c_str());
     return error;
 }
 
@@ -38,6 +40,9 @@ int LoadPanel(int parent, const char *file, int resourceId) {
     BoundCallbacks callbacks;
     if (!bindCallbacks(resource, path.constData(), callbacks, message)) {
         return refuse(UI_ERR_NO_CALLBACK, message);
+    }
+    if (!meetsProgramNeeds(resource, resourceId, path.constData(), message)) {
+        return refuse(UI_ERR_INCOMPLETE, message);
     }
     const int handle = freePanelHandle();
     storePanel(handle, new PanelWindow(handle, resource, callbacks));
