@@ -6,7 +6,9 @@ enum class Request { TOTAL, HELP, VERSION, BAD_OPTION };
 struct CommandLine {
     Request request;
     const char *bad_option;  // for BAD_OPTION
-    int input_count;         // the FILE operands, in order, for TOTAL
+    bool list;               // --list: every line that counts, or looks as if it might
+    bool seconds;            // --seconds: totals as a number of seconds
+    int input_count;         // the FILE operands, in order, for TOTAL; "-" alone when there are none
     char **inputs;
 };
 

@@ -5,9 +5,10 @@
 #include <cstring>
 
 #include "cli/command_line.h"
+#include "cli/input_listing.h"
 #include "cli/input_totals.h"
+#include "cli/total_text.h"
 #include "cli/usage_text.h"
-#include "durations/result_text.h"
 
 namespace {
 
@@ -37,9 +38,11 @@ int main(int argc, char **argv) {
             break;
     }
     std::int64_t total = 0;
-    if (!Total_Inputs(line.input_count, line.inputs, &total)) return 1;
+    const bool totalled = line.list ? List_Inputs(line.input_count, line.inputs, line.seconds, &total)
+                                    : Total_Inputs(line.input_count, line.inputs, &total);
+    if (!totalled) return 1;
     char text[HMS_TEXT_SIZE];
-    Format_HMS_from_Stime(total, text, sizeof text);
+    Format_Total(total, line.seconds, text);
     std::puts(text);
     return finish_output();
 }

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr char USAGE[] = "Usage: durasum-cli [--help] [--version] [--] [FILE]...\n";
+constexpr char USAGE[] = "Usage: durasum-cli [--list] [--seconds] [--help] [--version] [--] [FILE]...\n";
 
 }  // namespace
 
@@ -18,12 +18,20 @@ void Print_Help(std::FILE *out) {
         "it \"standard input\". Each FILE is totalled on its own, then the totals\n"
         "are added.\n"
         "\n"
+        "  --list     first print, for every line that counts, NAME:LINE: the\n"
+        "             duration as read and the running total; a line that starts\n"
+        "             like a duration but does not count is printed as skipped,\n"
+        "             with the reason. The total is the last line. Lines longer\n"
+        "             than 1022 bytes are read in pieces of 1022 bytes, each with\n"
+        "             the number of its line.\n"
+        "  --seconds  print totals as a number of seconds\n"
         "  --help     show this help and exit\n"
         "  --version  show the version and exit\n"
         "  --         take every later argument as a FILE\n"
         "\n"
         "Exit status: 0 when the total was printed; 1 when a FILE could not be\n"
-        "read or the total does not fit (nothing is printed then); 2 for wrong usage.\n",
+        "read or the total does not fit (no total is printed then; with --list,\n"
+        "the lines listed before stay); 2 for wrong usage.\n",
         out);
 }
 

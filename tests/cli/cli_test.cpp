@@ -204,7 +204,7 @@ TEST_F(Cli, RefusesATotalThatDoesNotFit) {
 }
 
 TEST_F(Cli, AnswersItsOptions) {
-    const std::string usage = "Usage: durasum-cli [--help] [--version] [--] [FILE]...\n";
+    const std::string usage = "Usage: durasum-cli [--list] [--seconds] [--help] [--version] [--] [FILE]...\n";
     const std::string version = "durasum-cli " DURASUM_VERSION "\n";
     const std::string bad = "durasum-cli: unknown option '--total'\n" + usage +
                             "Try 'durasum-cli --help' for more information.\n";
@@ -234,6 +234,107 @@ TEST_F(Cli, AnswersItsOptions) {
         EXPECT_EQ(r.status, t.status) << t.args[0];
         EXPECT_EQ(r.out, t.out) << t.args[0];
         EXPECT_EQ(r.err, t.err) << t.args[0];
+    }
+}
+
+std::string last_line(const std::string &out) {
+    const std::size_t before = out.size() < 2 ? std::string::npos : out.rfind('\n', out.size() - 2);
+    return before == std::string::npos ? out : out.substr(before + 1);
+}
+
+TEST_F(Cli, ListsTheLinesBehindTheTotal) {
+    const std::string a = file("a.txt", "Episodes\n  1:30:00 pilot\r\n\t1:2:3\n12:30 lunch\n1234567\n" +
+                                            std::string(1022, ' ') + "1:75:90 in a second piece\n0:45:30");
+    const std::string b = file("b.txt", utf16_file(u"\u00E9\n9:05:0\n10:00:00\n", true));
+    const std::string listed_a = a + ":2: 1:30:00 counted, total 1:30:00\n" +  //
+                                 a + ":3: 1:2:3 skipped: fewer than seven digits and colons\n" + a +
+                                 ":4: 12:30 skipped: fewer than seven digits and colons\n" +  //
+                                 a + ":5: 1234567 skipped: not three fields\n" +              //
+                                 a + ":6: 1:75:90 counted, total 3:46:30\n" +                 //
+                                 a + ":7: 0:45:30 counted, total 4:32:00\n";
+    const struct {
+        const char *what;
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {"one file", {"--list", a}, listed_a + "4:32:00\n"},
+        {"the running total goes on into the next input",
+         {a, "--list", "-"},
+         listed_a + "standard input:2: 9:05:0 skipped: fewer than seven digits and colons\n" +
+             "standard input:3: 10:00:00 counted, total 14:32:00\n14:32:00\n"},
+        {"seconds",
+         {"--seconds", "--list", b},
+         b + ":2: 9:05:0 skipped: fewer than seven digits and colons\n" + b +
+             ":3: 10:00:00 counted, total 36000\n36000\n"},
+        {"seconds without the list", {b, "--seconds", a}, "52320\n"},
+        {"nothing to list", {"--list", "/dev/null"}, "0:00:00\n"},
+    };
+    for (const auto &t : cases) {
+        const Outcome r = run(t.args, b);
+        EXPECT_EQ(r.status, 0) << t.what;
+        EXPECT_EQ(r.out, t.out) << t.what;
+        EXPECT_EQ(r.err, "") << t.what;
+    }
+}
+
+TEST_F(Cli, ListEndsWithThePlainTotal) {
+    std::string mixed;
+    for (int i = 0; i < 3000; ++i) {
+        mixed += std::string(static_cast<std::size_t>(i % 7), ' ') + std::to_string(i) + ":" +
+                 std::to_string(i % 97) + ":" + std::to_string(i % 61) + (i % 5 == 0 ? "" : "\n");
+    }
+    const std::string files[] = {
+        file("mixed.txt", mixed),
+        file("utf16.txt", utf16_file(u"1:00:00\r\n\u20AC 2:00:00\n 3:00:00\n", false)),
+        file("long.txt", std::string(3000, ':') + "\n" + std::string(2044, '1') + "1:00:00\n"),
+        file("none.txt", "no durations\n"),
+    };
+    for (const auto &f : files) {
+        for (const bool seconds : {false, true}) {
+            std::vector<std::string> plain_args{f};
+            if (seconds) plain_args.push_back("--seconds");
+            std::vector<std::string> list_args = plain_args;
+            list_args.push_back("--list");
+            const Outcome plain = run(plain_args);
+            const Outcome listed = run(list_args);
+            EXPECT_EQ(listed.status, 0) << f;
+            EXPECT_EQ(last_line(listed.out), plain.out) << f << (seconds ? " in seconds" : "");
+        }
+    }
+}
+
+TEST_F(Cli, ListNamesTheLineThatDoesNotFit) {
+    const std::string good = file("good.txt", "1:00:00\n");
+    const std::string big = file("big.txt", "1:00:00\n\n2147483648:00:00\n3:00:00\n");
+    std::string bytes;
+    for (int i = 0; i < 596524; ++i) bytes += "2147483647:00:00\n";
+    const std::string half = file("half.txt", bytes);
+    const std::string missing = (dir.path() / "missing.txt").string();
+    const struct {
+        const char *what;
+        std::vector<std::string> args;
+        std::string out_tail;
+        std::string err;
+    } cases[] = {
+        {"hours",
+         {"--list", good, big, good},
+         big + ":1: 1:00:00 counted, total 2:00:00\n",
+         "durasum-cli: " + big + ":3: hours do not fit\n"},
+        {"the running total, in the second file",
+         {"--list", "--seconds", half, half},
+         half + ":596522: 2147483647:00:00 counted, total " + std::to_string(1193046LL * 2147483647 * 3600) +
+             "\n",
+         "durasum-cli: " + half + ":596523: total does not fit\n"},
+        {"an input that cannot be read, the others listed",
+         {"--list", missing, good},
+         good + ":1: 1:00:00 counted, total 1:00:00\n",
+         failure(missing, ENOENT)},
+    };
+    for (const auto &t : cases) {
+        const Outcome r = run(t.args);
+        EXPECT_EQ(r.status, 1) << t.what;
+        EXPECT_EQ(last_line(r.out), t.out_tail) << t.what;
+        EXPECT_EQ(r.err, t.err) << t.what;
     }
 }
 

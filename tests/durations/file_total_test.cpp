@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <string>
 
+#include "listed_total.h"
 #include "reference_total.h"
 #include "temp_file.h"
 #include "utf16_text.h"
@@ -82,8 +83,8 @@ const FileCase kFiles[] = {
     {"UTF-16 hours beyond an int", utf16_file(u"2147483648:00:00\n", true), TOTAL_TOO_LARGE, 0},
 };
 
-// Every table runs against the streaming core and against the plain fgets
-// reading it replaced.
+// Every table runs against the streaming core, against the listing's reports
+// and against the plain fgets reading the core replaced.
 struct Reader {
     const char *name;
     int (*total)(const char *path, std::int64_t *total);
@@ -138,6 +139,7 @@ TEST_P(TotalDurationFile, FailsOnWhatIsNotAReadableFile) {
 
 INSTANTIATE_TEST_SUITE_P(Readers, TotalDurationFile,
                          testing::Values(Reader{"Streaming", Total_Duration_File},
+                                         Reader{"Listing", Listed_Total_File},
                                          Reader{"Reference", Reference_Total_File}),
                          [](const testing::TestParamInfo<Reader> &info) {
                              return std::string(info.param.name);

@@ -1,5 +1,5 @@
-// The streaming core against the plain fgets reading, on many random files
-// made of the bytes and shapes where the two could part: blanks, signs,
+// The streaming core and the listing against the plain fgets reading, on
+// many random files made of the bytes and shapes where they could part: blanks, signs,
 // digits and colons around the seven-character check, NULs, carriage
 // returns, bytes above 0x7F, byte order marks, lines around the piece
 // length, and files long enough for lines to cross the block size.
@@ -12,6 +12,7 @@
 
 #include "chunked_source.h"
 #include "durations/file_total.h"
+#include "listed_total.h"
 #include "reference_total.h"
 #include "temp_file.h"
 #include "utf16_text.h"
@@ -155,7 +156,7 @@ TEST(ScannerAgreement, MatchesTheReferenceOnRandomFiles) {
         const std::uint64_t seed = kFirstSeed + static_cast<std::uint64_t>(i);
         const std::string text = TextMaker(seed).make();
         const std::string path = dir.write("random.txt", text);
-        Outcome want, on_disk, chunked;
+        Outcome want, on_disk, chunked, listed;
         want.status = Reference_Total_File(path.c_str(), &want.total);
         on_disk.status = Total_Duration_File(path.c_str(), &on_disk.total);
         // Blocks of a few sizes in turn, from a byte to a few pieces long.
@@ -168,8 +169,13 @@ TEST(ScannerAgreement, MatchesTheReferenceOnRandomFiles) {
         }
         ChunkedSource source(text, lengths);
         chunked.status = Total_Duration_Stream(source.source(), &space, &chunked.total);
+        ChunkedSource listed_source(text, lengths);
+        listed.status = Listed_Total(
+            [&](TextSink sink) { return Read_Text_Stream(listed_source.source(), &space, sink, NO_PAUSE); },
+            &listed.total);
         ASSERT_EQ(on_disk, want) << "seed " << seed;
         ASSERT_EQ(chunked, want) << "seed " << seed << ", first block " << lengths[0];
+        ASSERT_EQ(listed, want) << "listing, seed " << seed << ", first block " << lengths[0];
         counted += want.status == TOTAL_OK && want.total != 0;
         too_large += want.status == TOTAL_TOO_LARGE;
         long_files += text.size() > STREAM_BLOCK_SIZE;

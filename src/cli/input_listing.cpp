@@ -1,0 +1,73 @@
+#include "cli/input_listing.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+
+#include "cli/input_name.h"
+#include "cli/total_text.h"
+#include "cli/usage_text.h"
+#include "durations/file_total.h"
+#include "durations/line_listing.h"
+
+namespace {
+
+LineListing listing;
+
+struct Printing {
+    const char *shown;
+    bool seconds;
+};
+
+const char *reason_skipped(int kind) {
+    return kind == LISTED_SHORT ? "fewer than seven digits and colons" : "not three fields";
+}
+
+void print_piece(void *context, const ListedPiece *piece) {
+    const auto *printing = static_cast<const Printing *>(context);
+    std::printf("%s:%" PRId64 ": ", printing->shown, piece->line);
+    if (piece->kind != LISTED_COUNTED) {
+        std::printf("%.*s skipped: %s\n", piece->start_length, piece->start, reason_skipped(piece->kind));
+        return;
+    }
+    char total[HMS_TEXT_SIZE];
+    Format_Total(piece->total, printing->seconds, total);
+    const LineDuration &d = piece->duration;
+    std::printf("%" PRId64 ":%02d:%02d counted, total %s\n", d.hours, d.minutes, d.seconds, total);
+}
+
+int read_input(const char *name, TextSink sink) {
+    if (Is_Standard_Input(name)) return Read_Duration_Fd(STDIN_FILENO, sink);
+    return Read_Duration_File(name, sink);
+}
+
+}  // namespace
+
+bool List_Inputs(int count, const char *const *names, bool seconds, std::int64_t *total) {
+    std::int64_t sum = 0;
+    bool reported = false;
+    for (int i = 0; i < count; ++i) {
+        Printing printing{Shown_Name(names[i]), seconds};
+        Start_Listing(&listing, sum, print_piece, &printing);
+        const int status = read_input(names[i], Listing_Sink(&listing));
+        if (status == TOTAL_OPEN_FAILED || status == TOTAL_READ_FAILED) {
+            Report_Input(names[i], std::strerror(errno));
+            reported = true;
+        } else if (status == TOTAL_TOO_LARGE) {
+            // Lines already listed stay on standard output, so the message
+            // goes after them in time.
+            std::fflush(stdout);
+            std::fprintf(
+                stderr, "%s: %s:%" PRId64 ": %s\n", PROGRAM_NAME, printing.shown, listing.line,
+                listing.too_large == LISTING_HOURS_TOO_LARGE ? "hours do not fit" : "total does not fit");
+            return false;
+        } else {
+            sum = listing.sum;
+        }
+    }
+    if (!reported) *total = sum;
+    return !reported;
+}

@@ -1,0 +1,14 @@
+#include "cli/input_name.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "cli/usage_text.h"
+
+bool Is_Standard_Input(const char *name) { return std::strcmp(name, STANDARD_INPUT) == 0; }
+
+const char *Shown_Name(const char *name) { return Is_Standard_Input(name) ? "standard input" : name; }
+
+void Report_Input(const char *name, const char *reason) {
+    std::fprintf(stderr, "%s: %s: %s\n", PROGRAM_NAME, Shown_Name(name), reason);
+}
