@@ -2,12 +2,9 @@
 
 #include <toml++/toml.h>
 
-#include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <memory>
 #include <string_view>
 
 #include "ui_platform/one_line.h"
@@ -23,27 +20,7 @@ struct ResourceFault {
 
 class ResourceReader {
   public:
-    explicit ResourceReader(const char *path) : path_(path) {}
-
-    std::string readText() const {
-        const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path_.c_str(), "rb"),
-                                                                    std::fclose);
-        if (!file) throw missing(std::strerror(errno));
-        std::string text;
-        char chunk[4096];
-        std::size_t got = 0;
-        while (text.size() <= kMaxResourceBytes &&
-               (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-            text.append(chunk, got);
-        }
-        if (std::ferror(file.get())) throw missing(std::strerror(errno));
-        if (text.size() > kMaxResourceBytes) {
-            throw ResourceFault{ResourceStatus::malformed, path_ + ": larger than " +
-                                                               std::to_string(kMaxResourceBytes) +
-                                                               " bytes, the most a panel resource may be"};
-        }
-        return text;
-    }
+    explicit ResourceReader(const std::string &path) : path_(path) {}
 
     void checkNesting(std::string_view text) const {
         SourcePlace place{};
@@ -77,10 +54,6 @@ class ResourceReader {
             checkAgainstEarlier(panel, control, *entry.as_table());
             ++panel.controlCount;
         }
-    }
-
-    ResourceFault missing(const std::string &why) const {
-        return {ResourceStatus::missing, path_ + ": cannot read: " + why};
     }
 
     ResourceFault malformed(const toml::source_region &place, const std::string &what) const {
@@ -221,10 +194,10 @@ class ResourceReader {
 
 }  // namespace
 
-ResourceStatus readPanelResource(const char *path, int panelId, PanelResource &panel, std::string &message) {
+ResourceStatus readPanelResource(std::string_view text, const std::string &path, int panelId,
+                                 PanelResource &panel, std::string &message) {
     const ResourceReader reader(path);
     try {
-        const std::string text = reader.readText();
         reader.checkNesting(text);
         try {
             reader.readPanel(toml::parse(text, std::string_view(path)), panelId, panel);

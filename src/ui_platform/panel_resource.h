@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 inline constexpr std::size_t kMaxControls = 16;
 inline constexpr std::size_t kTitleSize = 128;        // bytes, terminator included
@@ -54,8 +55,9 @@ struct PanelResource {
 
 enum class ResourceStatus { ok, missing, malformed };
 
-// Reads panel `panelId` of the resource file at `path`. On anything but ok,
-// `message` says where and what in one line, as "path:line:column: what" (or
+// Reads panel `panelId` of `text`, the resource file at `path`. On anything
+// but ok, `message` says where and what in one line, as "path:line:column: what" (or
 // "path: what" when no place in the text applies); `panel` is then
 // unspecified.
-ResourceStatus readPanelResource(const char *path, int panelId, PanelResource &panel, std::string &message);
+ResourceStatus readPanelResource(std::string_view text, const std::string &path, int panelId,
+                                 PanelResource &panel, std::string &message);

@@ -1,7 +1,24 @@
 // The user-interface operations the program is written against: a run-time
 // start, one panel loaded from a text resource, its controls' text values, an
 // event loop that calls the program's callbacks, file drops and a file dialog.
-// Each backend (qt/, win32/) provides all of them with the same meaning.
+// Each backend (qt/, win32/) provides all of them with the same meaning; what
+// a backend supplies is in backend.h.
+//
+// Promises that hold on every backend:
+// - Texts are bytes ended by NUL. A path, whether the program gives it or the
+//   layer hands it over (a drop, the dialog), is UTF-8 on Windows, whatever the
+//   system's code page, and the file system's own bytes elsewhere (normally
+//   UTF-8, but any bytes are passed through untouched).
+// - The display rule: a control shows bytes that are valid UTF-8 as UTF-8 and
+//   reads any other bytes as code page 949, so the program's Korean texts show
+//   in Hangul on any system; a byte that is not code page 949 either shows as
+//   U+FFFD. Only the display follows the rule: the value keeps the bytes.
+// - Setting a control's value raises no event.
+// - Panels are top-level windows. A panel's size is that of its client area
+//   (the inside of the window, without title bar and frame), and sizes and
+//   places are in pixels at 96 dots per inch, scaled with the system's DPI. A
+//   text control's caption stands just above it, its left edge at the
+//   control's.
 #pragma once
 
 #include <cstddef>
@@ -38,6 +55,7 @@ inline constexpr int UI_ERR_NO_CALLBACK = -4;   // resource names a callback the
 inline constexpr int UI_ERR_TOO_LONG = -5;      // a text does not fit the caller's buffer
 inline constexpr int UI_ERR_NOT_STARTED = -6;   // InitCVIRTEEx has not succeeded
 inline constexpr int UI_ERR_INCOMPLETE = -7;    // resource lacks what the program needs of the panel
+inline constexpr int UI_ERR_NO_WINDOW = -8;     // the platform could not make a window
 
 // For EVENT_FILESDROPPED, eventData1 is a `char **`: the dropped paths, ended
 // by a null entry. It stays valid until the callback returns.
@@ -89,12 +107,17 @@ int DiscardPanel(int panel);
 int DisplayPanel(int panel);
 
 // Afterwards files dropped anywhere on the panel's window raise
-// EVENT_FILESDROPPED at the panel callback.
+// EVENT_FILESDROPPED at the panel callback, with every dropped path in the
+// order the platform gave them; a drop with no local file raises nothing.
 int EnableDragAndDrop(int panel);
 
 // Delivers events to the callbacks, one at a time on the calling thread, until
 // QuitUserInterface is called. A request to close a window only raises
-// EVENT_CLOSE; the window stays until the program discards its panel.
+// EVENT_CLOSE; the window stays until the program discards its panel. A panel
+// gets EVENT_GOT_FOCUS and EVENT_LOST_FOCUS as its window becomes and stops
+// being the active one, a control as it gains and loses the keyboard focus;
+// clicking a button (or pressing its mnemonic, or Space on it) gives it
+// EVENT_COMMIT, and Enter anywhere in the panel does so to the default button.
 int RunUserInterface();
 int QuitUserInterface(int code);
 
@@ -110,10 +133,19 @@ int GetCtrlAttribute(int panel, int control, int attribute, char (&value)[N]) {
     return GetCtrlAttributeText(panel, control, attribute, value, N);
 }
 
-// A modal file dialog. `title` is in code page 949. "*.*" stands for every
-// file. Gives VAL_EXISTING_FILE_SELECTED with the chosen path in `path` (of
-// `size` bytes), VAL_NO_FILE_SELECTED on cancel, or a negative UI_ERR_*; a
-// path that does not fit gives UI_ERR_TOO_LONG and leaves `path` untouched.
+// A modal file dialog for choosing one existing file. `title` follows the
+// display rule. `fileTypeList` is a ';'-separated list of name patterns, and a
+// `defaultFileSpec` that is a pattern is the one in effect when the dialog
+// opens ("*.*" stands for every file, names without a dot included); a
+// `defaultFileSpec` that is no pattern is the name the dialog proposes. An
+// empty `defaultDirectory` is the current directory. The restrict and cancel
+// flags are not honoured: the user may always move to any directory, see
+// every file type and cancel. `allowMakeDirectory` 0 and `buttonLabel` are
+// honoured where the platform's dialog lets them be (Qt's: both; Windows':
+// the label only). Gives VAL_EXISTING_FILE_SELECTED with the chosen path in
+// `path` (of `size` bytes), VAL_NO_FILE_SELECTED on cancel, or a negative
+// UI_ERR_*; a path that does not fit gives UI_ERR_TOO_LONG and leaves `path`
+// untouched, never cut.
 int FileSelectPopupText(const char *defaultDirectory, const char *defaultFileSpec, const char *fileTypeList,
                         const char *title, int buttonLabel, int restrictDirectory, int restrictExtension,
                         int allowCancel, int allowMakeDirectory, char *path, std::size_t size);

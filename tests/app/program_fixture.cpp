@@ -6,7 +6,7 @@
 
 #include "app/app_state.h"
 #include "test_files.h"
-#include "ui_platform/qt/panel_table.h"
+#include "ui_platform/panel_table.h"
 #include "ui_platform/ui_platform.h"
 
 Program::Program() {
@@ -20,7 +20,7 @@ Program::~Program() {
     panelHandle = -1;
 }
 
-PanelWindow *Program::window() const { return findPanel(panelHandle); }
+PanelWindow *Program::window() const { return panelWindow(panelHandle); }
 
 std::string Program::shown(int control) const {
     char value[1024];

@@ -7,7 +7,7 @@
 
 #include "app/app_state.h"
 #include "program_fixture.h"
-#include "ui_platform/qt/panel_table.h"
+#include "ui_platform/panel_table.h"
 #include "ui_platform/ui_platform.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 TEST_F(Program, ClosingTheWindowEndsTheLoopAndLeavesThePanel) {
     QTimer::singleShot(0, window(), [this] { window()->windowHandle()->close(); });
     EXPECT_EQ(RunUserInterface(), 0);
-    ASSERT_NE(findPanel(panelHandle), nullptr);
+    ASSERT_NE(panelWindow(panelHandle), nullptr);
     EXPECT_TRUE(window()->isVisible());
 }
 

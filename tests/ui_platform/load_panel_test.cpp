@@ -11,7 +11,7 @@
 
 #include "recorder_panel.h"
 #include "test_files.h"
-#include "ui_platform/qt/panel_table.h"
+#include "ui_platform/panel_table.h"
 #include "ui_platform/ui_platform.h"
 
 namespace {
@@ -70,8 +70,8 @@ QString sharedDirectory() { return QDir::cleanPath(programDirectory() + "/../sha
 TEST(ResourceLookup, BareNameIsFoundBesideTheProgram) {
     const int handle = LoadPanel(0, "Durasum.uir", 1);
     ASSERT_GE(handle, 0);
-    ASSERT_NE(findPanel(handle), nullptr);
-    EXPECT_EQ(findPanel(handle)->windowTitle(), "Durasum");
+    ASSERT_NE(panelWindow(handle), nullptr);
+    EXPECT_EQ(panelWindow(handle)->windowTitle(), "Durasum");
     DiscardPanel(handle);
 }
 
@@ -85,7 +85,7 @@ TEST(ResourceLookup, BareNameIsFoundInTheSharedDirectory) {
     QDir().rmdir(sharedDirectory());
     QDir().rmdir(QDir::cleanPath(sharedDirectory() + "/.."));
     ASSERT_GE(handle, 0);
-    EXPECT_EQ(findPanel(handle)->windowTitle(), "Recorder");
+    EXPECT_EQ(panelWindow(handle)->windowTitle(), "Recorder");
     DiscardPanel(handle);
 }
 
@@ -136,10 +136,10 @@ TEST(LoadedPanel, DiscardDestroysTheWindowAndFreesTheHandle) {
     ASSERT_GE(first, 0);
     ASSERT_GE(second, 0);
     EXPECT_NE(first, second);
-    const QPointer<PanelWindow> window = findPanel(first);
+    const QPointer<PanelWindow> window = panelWindow(first);
     EXPECT_EQ(DiscardPanel(first), 0);
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(findPanel(first), nullptr);
+    EXPECT_EQ(panelWindow(first), nullptr);
     EXPECT_EQ(DiscardPanel(first), UI_ERR_BAD_ARGUMENT);
     EXPECT_EQ(DisplayPanel(first), UI_ERR_BAD_ARGUMENT);
     EXPECT_EQ(LoadPanel(0, path.constData(), 1), first);

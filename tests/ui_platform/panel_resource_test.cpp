@@ -12,6 +12,7 @@
 
 #include "recorder_panel.h"
 #include "test_files.h"
+#include "ui_platform/resource_file.h"
 
 namespace {
 
@@ -44,12 +45,10 @@ std::string manyControls(int count) {
 class ResourceFile : public testing::Test {
   protected:
     ResourceStatus read(const std::string &text, int panelId = 1) {
-        writeFile(path_, QByteArray::fromStdString(text));
-        return readPanelResource(path_.constData(), panelId, panel_, message_);
+        return readPanelResource(text, path_, panelId, panel_, message_);
     }
 
-    QTemporaryDir directory_;
-    QByteArray path_ = pathBytes(directory_.filePath("panel.uir"));
+    const std::string path_ = "/resources/panel.uir";
     PanelResource panel_{};
     std::string message_;
 };
@@ -66,7 +65,7 @@ class MalformedResource : public ResourceFile, public testing::WithParamInterfac
 TEST_P(MalformedResource, IsRefusedSayingWhereAndWhat) {
     const MalformedCase &bad = GetParam();
     EXPECT_EQ(read(bad.text, bad.panelId), ResourceStatus::malformed);
-    EXPECT_EQ(message_, path_.toStdString() + bad.where);
+    EXPECT_EQ(message_, path_ + bad.where);
 }
 
 const MalformedCase kMalformed[] = {
@@ -150,7 +149,7 @@ TEST_F(ResourceFile, DotsAndBracketsInStringsAndCommentsAreNotNesting) {
              "\"\nwidth = 100\nheight = 50\ncallback = '" + dots + "'\n" + control(1, "text", "", dots) +
              "notes = \"\"\"" + dots + "\n" + dots + "\"\"\"\n" + "literal = '''" + dots + "'''\n"),
         ResourceStatus::malformed);
-    EXPECT_EQ(message_, path_.toStdString() + ":17:1: unknown key \"literal\"");
+    EXPECT_EQ(message_, path_ + ":17:1: unknown key \"literal\"");
     EXPECT_EQ(std::string(panel_.title), dots + "\"" + dots);
 }
 
@@ -158,15 +157,7 @@ TEST_F(ResourceFile, TheDeepestNestingAllowedIsRead) {
     const std::string key = "k" + repeated(".k", 15);
     ASSERT_EQ(read(kPanelHead + key + " = " + repeated("[", 16) + repeated("]", 16) + "\n"),
               ResourceStatus::malformed);
-    EXPECT_EQ(message_, path_.toStdString() + ":5:1: unknown key \"k\"");
-}
-
-TEST_F(ResourceFile, LargestFileIsReadAndOneByteMoreRefused) {
-    const std::string resource = manyControls(1);
-    const std::string padding(kMaxResourceBytes - resource.size() - 2, 'x');
-    ASSERT_EQ(read(resource + "#" + padding + "\n"), ResourceStatus::ok) << message_;
-    EXPECT_EQ(read(resource + "#" + padding + "x\n"), ResourceStatus::malformed);
-    EXPECT_EQ(message_, path_.toStdString() + ": larger than 262144 bytes, the most a panel resource may be");
+    EXPECT_EQ(message_, path_ + ":5:1: unknown key \"k\"");
 }
 
 // Runs `work` on a thread of its own with `bytes` of stack, as Windows gives
@@ -195,23 +186,17 @@ TEST_F(ResourceFile, DeepNestingIsRefusedOnAOneMebibyteStack) {
     };
     onStackOf(1024 * 1024, [&] {
         EXPECT_EQ(read(kPanelHead + deepest), ResourceStatus::malformed);
-        EXPECT_EQ(message_, path_.toStdString() + ":5:1: unknown key \"k\"");
+        EXPECT_EQ(message_, path_ + ":5:1: unknown key \"k\"");
         for (const auto &[text, where] : deeper) {
             EXPECT_EQ(read(kPanelHead + text), ResourceStatus::malformed);
-            EXPECT_EQ(message_, path_.toStdString() + where);
+            EXPECT_EQ(message_, path_ + where);
         }
     });
 }
 
 TEST_F(ResourceFile, SyntaxErrorIsRefusedAtItsLine) {
     EXPECT_EQ(read("[panel.1]\ntitle = \"T\nwidth = 100\n"), ResourceStatus::malformed);
-    EXPECT_EQ(message_.rfind(path_.toStdString() + ":2:", 0), 0u) << message_;
-}
-
-TEST_F(ResourceFile, MissingFileIsMissingNotMalformed) {
-    const QByteArray absent = pathBytes(directory_.filePath("absent.uir"));
-    EXPECT_EQ(readPanelResource(absent.constData(), 1, panel_, message_), ResourceStatus::missing);
-    EXPECT_EQ(message_, absent.toStdString() + ": cannot read: No such file or directory");
+    EXPECT_EQ(message_.rfind(path_ + ":2:", 0), 0u) << message_;
 }
 
 TEST_F(ResourceFile, EveryFieldIsRead) {
@@ -257,10 +242,53 @@ TEST_F(ResourceFile, SixteenControlsFit) {
     EXPECT_EQ(panel_.controls[15].id, 16);
 }
 
+TEST(ResourceText, IsReadByteForByte) {
+    QTemporaryDir directory;
+    const std::string path = pathBytes(directory.filePath("panel.uir")).toStdString();
+    // CR LF, the old end-of-file byte 0x1A and a NUL, which a text-mode read
+    // would change or stop at.
+    const char kBytes[] = "a\r\nb\x1A\0c\n";
+    const std::string bytes(kBytes, sizeof kBytes - 1);
+    writeFile(QByteArray::fromStdString(path), QByteArray::fromStdString(bytes));
+    std::string text = "earlier";
+    std::string message;
+    ASSERT_EQ(readResourceFile(path, text, message), ResourceStatus::ok) << message;
+    EXPECT_EQ(text, bytes);
+}
+
+TEST(ResourceText, LargestFileIsReadAndOneByteMoreRefused) {
+    QTemporaryDir directory;
+    const std::string path = pathBytes(directory.filePath("panel.uir")).toStdString();
+    const std::string resource = manyControls(1);
+    const std::string largest =
+        resource + "#" + std::string(kMaxResourceBytes - resource.size() - 2, 'x') + "\n";
+    std::string text;
+    std::string message;
+    writeFile(QByteArray::fromStdString(path), QByteArray::fromStdString(largest));
+    ASSERT_EQ(readResourceFile(path, text, message), ResourceStatus::ok) << message;
+    EXPECT_EQ(text, largest);
+    PanelResource panel{};
+    EXPECT_EQ(readPanelResource(text, path, 1, panel, message), ResourceStatus::ok) << message;
+    writeFile(QByteArray::fromStdString(path), QByteArray::fromStdString(largest + "x"));
+    EXPECT_EQ(readResourceFile(path, text, message), ResourceStatus::malformed);
+    EXPECT_EQ(message, path + ": larger than 262144 bytes, the most a panel resource may be");
+}
+
+TEST(ResourceText, MissingFileIsMissingNotMalformed) {
+    QTemporaryDir directory;
+    const std::string absent = pathBytes(directory.filePath("absent.uir")).toStdString();
+    std::string text;
+    std::string message;
+    EXPECT_EQ(readResourceFile(absent, text, message), ResourceStatus::missing);
+    EXPECT_EQ(message, absent + ": cannot read: No such file or directory");
+}
+
 TEST(ProgramResource, IsReadAsThePanelItDescribes) {
     PanelResource panel{};
+    std::string text;
     std::string message;
-    ASSERT_EQ(readPanelResource(DURASUM_RESOURCE, 1, panel, message), ResourceStatus::ok) << message;
+    ASSERT_EQ(readResourceFile(DURASUM_RESOURCE, text, message), ResourceStatus::ok) << message;
+    ASSERT_EQ(readPanelResource(text, DURASUM_RESOURCE, 1, panel, message), ResourceStatus::ok) << message;
     EXPECT_STREQ(panel.title, "Durasum");
     EXPECT_STREQ(panel.callback, "PanelCB");
     ASSERT_EQ(panel.controlCount, 5u);

@@ -6,7 +6,7 @@
 
 #include "recording_callbacks.h"
 #include "test_files.h"
-#include "ui_platform/qt/panel_table.h"
+#include "ui_platform/panel_table.h"
 #include "ui_platform/ui_platform.h"
 
 const char kRecorderResource[] = R"([panel.1]
@@ -67,7 +67,7 @@ RecorderPanel::RecorderPanel() : path_(pathBytes(directory_.filePath("recorder.u
 
 RecorderPanel::~RecorderPanel() { DiscardPanel(handle_); }
 
-PanelWindow *RecorderPanel::window() const { return findPanel(handle_); }
+PanelWindow *RecorderPanel::window() const { return panelWindow(handle_); }
 
 QLineEdit *RecorderPanel::text(int id) const {
     return window() == nullptr ? nullptr : qobject_cast<QLineEdit *>(window()->control(id));

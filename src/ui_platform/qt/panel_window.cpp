@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <string>
 
+#include "ui_platform/backend.h"
 #include "ui_platform/qt/display_string.h"
 #include "ui_platform/qt/uri_list.h"
+#include "ui_platform/ui_platform.h"
 
 namespace {
 
@@ -23,17 +25,16 @@ std::vector<std::string> droppedPaths(const QMimeData *data) {
 
 }  // namespace
 
-PanelWindow::PanelWindow(int handle, const PanelResource &resource, const BoundCallbacks &callbacks)
-    : handle_(handle), callback_(callbacks.panel) {
+PanelWindow::PanelWindow(int handle, const PanelResource &resource) : handle_(handle) {
     setWindowTitle(QString::fromUtf8(resource.title));
     setFixedSize(resource.width, resource.height);
     controls_.reserve(resource.controlCount);
     for (std::size_t i = 0; i < resource.controlCount; ++i) {
         const ControlResource &control = resource.controls[i];
         if (control.kind == ControlKind::text) {
-            addText(control, callbacks.controls[i]);
+            addText(control);
         } else {
-            addButton(control, callbacks.controls[i]);
+            addButton(control);
         }
     }
 }
@@ -44,7 +45,7 @@ PanelWindow::~PanelWindow() {
     for (const Control &control : controls_) control.widget->removeEventFilter(this);
 }
 
-void PanelWindow::addText(const ControlResource &resource, CtrlCallbackPtr callback) {
+void PanelWindow::addText(const ControlResource &resource) {
     auto *text = new QLineEdit(this);
     text->setGeometry(resource.left, resource.top, resource.width, resource.height);
     // A read-only QLineEdit can still be selected and copied from.
@@ -56,11 +57,11 @@ void PanelWindow::addText(const ControlResource &resource, CtrlCallbackPtr callb
     caption->setGeometry(resource.left, resource.top - captionHeight, resource.width, captionHeight);
     const int id = resource.id;
     connect(text, &QLineEdit::textEdited, this,
-            [this, id](const QString &edited) { find(id)->value = edited.toUtf8(); });
-    controls_.push_back({id, text, text, callback, {}});
+            [this, id](const QString &edited) { controlTyped(handle_, id, edited.toUtf8().toStdString()); });
+    controls_.push_back({id, text, text});
 }
 
-void PanelWindow::addButton(const ControlResource &resource, CtrlCallbackPtr callback) {
+void PanelWindow::addButton(const ControlResource &resource) {
     auto *button = new QPushButton(QString::fromUtf8(resource.caption), this);
     button->setGeometry(resource.left, resource.top, resource.width, resource.height);
     button->installEventFilter(this);
@@ -69,11 +70,9 @@ void PanelWindow::addButton(const ControlResource &resource, CtrlCallbackPtr cal
         defaultButton_ = button;
     }
     const int id = resource.id;
-    if (callback != nullptr) {
-        connect(button, &QPushButton::clicked, this,
-                [this, id, callback] { callback(handle_, id, EVENT_COMMIT, nullptr, 0, 0); });
-    }
-    controls_.push_back({id, button, nullptr, callback, {}});
+    connect(button, &QPushButton::clicked, this,
+            [this, id] { raiseControlEvent(handle_, id, EVENT_COMMIT); });
+    controls_.push_back({id, button, nullptr});
 }
 
 void PanelWindow::enableFileDrops() {
@@ -82,18 +81,10 @@ void PanelWindow::enableFileDrops() {
     setAcceptDrops(true);
 }
 
-bool PanelWindow::setValue(int control, QByteArrayView bytes) {
-    Control *found = find(control);
-    if (found == nullptr || found->text == nullptr) return false;
-    found->value = bytes.toByteArray();
-    found->text->setText(displayString(bytes));
-    return true;
-}
-
-const QByteArray *PanelWindow::value(int control) const {
+void PanelWindow::showText(int control, std::string_view bytes) {
     const Control *found = find(control);
-    if (found == nullptr || found->text == nullptr) return nullptr;
-    return &found->value;
+    if (found == nullptr || found->text == nullptr) return;
+    found->text->setText(displayString(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()))));
 }
 
 QWidget *PanelWindow::control(int id) const {
@@ -105,12 +96,12 @@ QWidget *PanelWindow::control(int id) const {
 // discards the panel itself.
 void PanelWindow::closeEvent(QCloseEvent *event) {
     event->ignore();
-    raisePanelEvent(EVENT_CLOSE, 0);
+    raisePanelEvent(handle_, EVENT_CLOSE);
 }
 
 void PanelWindow::changeEvent(QEvent *event) {
     if (event->type() == QEvent::ActivationChange) {
-        raisePanelEvent(isActiveWindow() ? EVENT_GOT_FOCUS : EVENT_LOST_FOCUS, 0);
+        raisePanelEvent(handle_, isActiveWindow() ? EVENT_GOT_FOCUS : EVENT_LOST_FOCUS);
     }
     QWidget::changeEvent(event);
 }
@@ -138,7 +129,6 @@ void PanelWindow::dragMoveEvent(QDragMoveEvent *event) {
     }
 }
 
-// The paths and the list of them live until the callback returns.
 void PanelWindow::dropEvent(QDropEvent *event) {
     std::vector<std::string> paths = droppedPaths(event->mimeData());
     if (paths.empty()) {
@@ -146,35 +136,37 @@ void PanelWindow::dropEvent(QDropEvent *event) {
         return;
     }
     event->acceptProposedAction();
-    std::vector<char *> list;
-    list.reserve(paths.size() + 1);
-    for (std::string &path : paths) list.push_back(path.data());
-    list.push_back(nullptr);
-    raisePanelEvent(EVENT_FILESDROPPED, reinterpret_cast<std::intptr_t>(list.data()));
+    filesDropped(handle_, std::move(paths));
 }
 
 bool PanelWindow::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         for (const Control &control : controls_) {
-            if (control.widget != watched || control.callback == nullptr) continue;
-            const int focusEvent = event->type() == QEvent::FocusIn ? EVENT_GOT_FOCUS : EVENT_LOST_FOCUS;
-            control.callback(handle_, control.id, focusEvent, nullptr, 0, 0);
+            if (control.widget != watched) continue;
+            raiseControlEvent(handle_, control.id,
+                              event->type() == QEvent::FocusIn ? EVENT_GOT_FOCUS : EVENT_LOST_FOCUS);
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-PanelWindow::Control *PanelWindow::find(int id) {
-    for (Control &control : controls_) {
+const PanelWindow::Control *PanelWindow::find(int id) const {
+    for (const Control &control : controls_) {
         if (control.id == id) return &control;
     }
     return nullptr;
 }
 
-const PanelWindow::Control *PanelWindow::find(int id) const {
-    return const_cast<PanelWindow *>(this)->find(id);
+PanelWindow *createPanelWindow(int handle, const PanelResource &resource) {
+    return new PanelWindow(handle, resource);
 }
 
-void PanelWindow::raisePanelEvent(int event, std::intptr_t data) {
-    if (callback_ != nullptr) callback_(handle_, event, nullptr, data, 0);
+void destroyPanelWindow(PanelWindow *window) { delete window; }
+
+void showPanelWindow(PanelWindow *window) { window->show(); }
+
+void acceptFileDrops(PanelWindow *window) { window->enableFileDrops(); }
+
+void showControlText(PanelWindow *window, int control, std::string_view bytes) {
+    window->showText(control, bytes);
 }

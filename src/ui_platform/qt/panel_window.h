@@ -1,14 +1,11 @@
-// The window of one loaded panel: it owns the panel's controls and the bytes
-// of their values, and turns what happens to it into the program's callback
-// events.
+// The window of one loaded panel: it owns the panel's widgets and tells the
+// shared layer what happens to them.
 #pragma once
 
-#include <QByteArray>
-#include <QByteArrayView>
 #include <QWidget>
+#include <string_view>
 #include <vector>
 
-#include "ui_platform/callback_binding.h"
 #include "ui_platform/panel_resource.h"
 
 class QLineEdit;
@@ -16,16 +13,15 @@ class QPushButton;
 
 class PanelWindow : public QWidget {
   public:
-    PanelWindow(int handle, const PanelResource &resource, const BoundCallbacks &callbacks);
+    PanelWindow(int handle, const PanelResource &resource);
     ~PanelWindow() override;
 
     // From now on a drop of local files anywhere on the window, its controls
     // included, raises EVENT_FILESDROPPED.
     void enableFileDrops();
 
-    // Both give false (null) for a control that is not a text control.
-    bool setValue(int control, QByteArrayView bytes);
-    const QByteArray *value(int control) const;
+    // Nothing for a control that is not a text control.
+    void showText(int control, std::string_view bytes);
 
     // Null for an id that names no control.
     QWidget *control(int id) const;
@@ -44,18 +40,13 @@ class PanelWindow : public QWidget {
         int id;
         QWidget *widget;
         QLineEdit *text;  // null for a button
-        CtrlCallbackPtr callback;
-        QByteArray value;
     };
 
-    void addText(const ControlResource &resource, CtrlCallbackPtr callback);
-    void addButton(const ControlResource &resource, CtrlCallbackPtr callback);
-    Control *find(int id);
+    void addText(const ControlResource &resource);
+    void addButton(const ControlResource &resource);
     const Control *find(int id) const;
-    void raisePanelEvent(int event, std::intptr_t data);
 
     int handle_;
-    PanelCallbackPtr callback_;
     std::vector<Control> controls_;
     QPushButton *defaultButton_ = nullptr;
 };

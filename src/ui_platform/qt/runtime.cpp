@@ -1,10 +1,9 @@
-#include "ui_platform/qt/runtime.h"
-
+// Qt's application, its event loop, and where the program is.
 #include <QApplication>
-#include <cstdio>
+#include <QFile>
 
+#include "ui_platform/backend.h"
 #include "ui_platform/qt/display_probe.h"
-#include "ui_platform/ui_platform.h"
 
 namespace {
 
@@ -14,14 +13,11 @@ char *noArguments[] = {nullptr};
 
 }  // namespace
 
-bool uiStarted() { return QCoreApplication::instance() != nullptr; }
-
-int InitCVIRTEEx(void *, char **argv, void *) {
-    if (uiStarted()) return 1;
-    const std::string problem = displayProblem(argv);
-    if (!problem.empty()) {
-        std::fprintf(stderr, "durasum: cannot open a display: %s\n", problem.c_str());
-        return 0;
+bool startBackend(char **argv, std::string &problem) {
+    const std::string display = displayProblem(argv);
+    if (!display.empty()) {
+        problem = "cannot open a display: " + display;
+        return false;
     }
     if (argv == nullptr) argv = noArguments;
     while (argv[argumentCount] != nullptr) ++argumentCount;
@@ -32,16 +28,13 @@ int InitCVIRTEEx(void *, char **argv, void *) {
     // Only QuitUserInterface ends the loop: the program decides what a close
     // request means.
     application->setQuitOnLastWindowClosed(false);
-    return 1;
+    return true;
 }
 
-int RunUserInterface() {
-    if (!uiStarted()) return UI_ERR_NOT_STARTED;
-    return QApplication::exec();
-}
+int runEventLoop() { return QApplication::exec(); }
 
-int QuitUserInterface(int code) {
-    if (!uiStarted()) return UI_ERR_NOT_STARTED;
-    QCoreApplication::exit(code);
-    return 0;
+void quitEventLoop(int code) { QCoreApplication::exit(code); }
+
+std::string programDirectory() {
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 }

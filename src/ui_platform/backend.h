@@ -1,0 +1,91 @@
+// The line between the shared layer and a backend (qt/, win32/).
+//
+// The shared layer owns everything the program can observe apart from the
+// windows themselves: loading a panel (finding, reading and checking its
+// resource, binding its callbacks), panel handles, the bytes of every
+// control's value, which callback an event goes to, the file dialog's file
+// types and what its chosen path gives the program, and whether the run-time
+// has started. A backend owns the windows, the event loop, the file dialog's
+// window and the platform's way of telling a drop, and supplies exactly the
+// functions in the first half of this header. It tells the shared layer what
+// happened through the functions in the second half, naming panels by handle
+// and controls by id; an event for a panel that is no longer loaded is
+// dropped, so a window being destroyed cannot reach the program.
+//
+// Paths and texts cross this line as bytes: a path is UTF-8 on Windows and the
+// file system's own bytes elsewhere; a text the program gave is shown by the
+// display rule (display_text.h); a text the user typed comes back as UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui_platform/panel_resource.h"
+
+// Each backend defines it: the window of one loaded panel.
+class PanelWindow;
+
+// ---- Supplied by each backend ----------------------------------------------
+
+// Sets up the platform's user interface for the rest of the run. On failure,
+// gives false with `problem` saying why in a few words (the shared layer
+// writes it on standard error). Called at most once successfully.
+bool startBackend(char **argv, std::string &problem);
+
+// A top-level window built as `resource` says: its client area is
+// width x height at 96 dots per inch (scaled to the system's DPI), each control
+// at its place and size in the same units, a text control's caption just above
+// its top-left corner, Enter anywhere in the window pressing the default
+// button. The window is hidden until showPanelWindow. Every text control shows
+// the empty text.
+PanelWindow *createPanelWindow(int handle, const PanelResource &resource);
+void destroyPanelWindow(PanelWindow *window);
+void showPanelWindow(PanelWindow *window);
+
+// From now on files dropped anywhere on the window, its controls included,
+// reach filesDropped.
+void acceptFileDrops(PanelWindow *window);
+
+// Shows `bytes` in text control `control` by the display rule. Raises no
+// event: neither a change the user made nor a typed text.
+void showControlText(PanelWindow *window, int control, std::string_view bytes);
+
+// Delivers the platform's events until quitEventLoop; gives its code.
+int runEventLoop();
+void quitEventLoop(int code);
+
+// The folder the running executable is in, without a final separator.
+std::string programDirectory();
+
+// What the file dialog shows. Only these are honoured: the user may always
+// move to any directory, pick any file type and cancel.
+struct FileDialogRequest {
+    std::string directory;  // where it opens; empty for the current directory
+    std::string title;      // program bytes, shown by the display rule
+    const char *acceptLabel;
+    // Name patterns, the first one in effect when the dialog opens; "*" is
+    // every file, names without a dot included.
+    std::vector<std::string> filters;
+    std::string fileName;  // the name it proposes; empty for none
+    bool allowMakeDirectory;
+};
+
+// A modal dialog for choosing one existing file. Gives true with the chosen
+// path in `chosen`, or false when the user cancelled.
+bool runFileDialog(const FileDialogRequest &request, std::string &chosen);
+
+// ---- Supplied by the shared layer, for the backends -------------------------
+
+// At the panel callback, or at the control's callback; nothing when the
+// resource gave it none.
+void raisePanelEvent(int handle, int event);
+void raiseControlEvent(int handle, int control, int event);
+
+// The user changed a text control's text to `utf8`.
+void controlTyped(int handle, int control, std::string utf8);
+
+// EVENT_FILESDROPPED with `paths`, in the order the platform gave them; no
+// event for an empty list.
+void filesDropped(int handle, std::vector<std::string> paths);

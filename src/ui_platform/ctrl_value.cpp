@@ -1,0 +1,36 @@
+// Control values: the exact bytes the program gave, or the UTF-8 of what the
+// user typed.
+#include "ui_platform/backend.h"
+#include "ui_platform/bounded_copy.h"
+#include "ui_platform/panel_table.h"
+#include "ui_platform/runtime.h"
+#include "ui_platform/ui_platform.h"
+
+namespace {
+
+// Null unless `control` is a text control of a loaded panel and `attribute`
+// is its value.
+ControlSlot *textSlot(int panel, int control, int attribute) {
+    LoadedPanel *loaded = findPanel(panel);
+    if (loaded == nullptr || attribute != ATTR_CTRL_VAL) return nullptr;
+    ControlSlot *slot = loaded->control(control);
+    return slot != nullptr && slot->kind == ControlKind::text ? slot : nullptr;
+}
+
+}  // namespace
+
+int SetCtrlAttribute(int panel, int control, int attribute, const char *value) {
+    if (!uiStarted()) return UI_ERR_NOT_STARTED;
+    ControlSlot *slot = textSlot(panel, control, attribute);
+    if (slot == nullptr || value == nullptr) return UI_ERR_BAD_ARGUMENT;
+    slot->value = value;
+    showControlText(panelWindow(panel), control, slot->value);
+    return 0;
+}
+
+int GetCtrlAttributeText(int panel, int control, int attribute, char *value, std::size_t size) {
+    if (!uiStarted()) return UI_ERR_NOT_STARTED;
+    const ControlSlot *slot = textSlot(panel, control, attribute);
+    if (slot == nullptr || value == nullptr) return UI_ERR_BAD_ARGUMENT;
+    return copyTerminated(slot->value, value, size);
+}

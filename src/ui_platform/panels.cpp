@@ -1,0 +1,83 @@
+// Loading, showing and discarding panels.
+#include <cstdio>
+#include <string>
+
+#include "ui_platform/backend.h"
+#include "ui_platform/callback_binding.h"
+#include "ui_platform/one_line.h"
+#include "ui_platform/panel_needs.h"
+#include "ui_platform/panel_resource.h"
+#include "ui_platform/panel_table.h"
+#include "ui_platform/resource_file.h"
+#include "ui_platform/runtime.h"
+#include "ui_platform/ui_platform.h"
+
+namespace {
+
+int refuse(int error, const std::string &message) {
+    std::fprintf(stderr, "durasum: %s\n", oneLine(message).c_str());
+    return error;
+}
+
+// Gives UI_ERR_* or 0 with `resource` and `callbacks` read from `path`.
+int readPanel(const std::string &path, int resourceId, PanelResource &resource, BoundCallbacks &callbacks) {
+    std::string message;
+    std::string text;
+    ResourceStatus status = readResourceFile(path, text, message);
+    if (status == ResourceStatus::ok) status = readPanelResource(text, path, resourceId, resource, message);
+    if (status == ResourceStatus::missing) return refuse(UI_ERR_NO_RESOURCE, message);
+    if (status == ResourceStatus::malformed) return refuse(UI_ERR_BAD_RESOURCE, message);
+    if (!bindCallbacks(resource, path.c_str(), callbacks, message))
+        return refuse(UI_ERR_NO_CALLBACK, message);
+    if (!meetsProgramNeeds(resource, resourceId, path.c_str(), message)) {
+        return refuse(UI_ERR_INCOMPLETE, message);
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Panels are top-level windows only: a parent other than 0 is refused.
+int LoadPanel(int parent, const char *file, int resourceId) {
+    if (!uiStarted()) return UI_ERR_NOT_STARTED;
+    if (parent != 0 || file == nullptr) return UI_ERR_BAD_ARGUMENT;
+    std::string message;
+    const std::string path = resourcePath(file, message);
+    if (path.empty()) return refuse(UI_ERR_NO_RESOURCE, message);
+    PanelResource resource;
+    BoundCallbacks callbacks;
+    const int failed = readPanel(path, resourceId, resource, callbacks);
+    if (failed < 0) return failed;
+    const int handle = freePanelHandle();
+    std::unique_ptr<LoadedPanel> panel = panelRecord(resource, callbacks);
+    panel->window = createPanelWindow(handle, resource);
+    if (panel->window == nullptr) return refuse(UI_ERR_NO_WINDOW, path + ": the window cannot be made");
+    storePanel(handle, std::move(panel));
+    return handle;
+}
+
+int DisplayPanel(int panel) {
+    if (!uiStarted()) return UI_ERR_NOT_STARTED;
+    PanelWindow *window = panelWindow(panel);
+    if (window == nullptr) return UI_ERR_BAD_ARGUMENT;
+    showPanelWindow(window);
+    return 0;
+}
+
+// The panel is forgotten before its window goes, so that nothing the window
+// does while it is destroyed reaches the program.
+int DiscardPanel(int panel) {
+    if (!uiStarted()) return UI_ERR_NOT_STARTED;
+    const std::unique_ptr<LoadedPanel> loaded = takePanel(panel);
+    if (loaded == nullptr) return UI_ERR_BAD_ARGUMENT;
+    destroyPanelWindow(loaded->window);
+    return 0;
+}
+
+int EnableDragAndDrop(int panel) {
+    if (!uiStarted()) return UI_ERR_NOT_STARTED;
+    PanelWindow *window = panelWindow(panel);
+    if (window == nullptr) return UI_ERR_BAD_ARGUMENT;
+    acceptFileDrops(window);
+    return 0;
+}

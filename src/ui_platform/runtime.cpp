@@ -1,0 +1,37 @@
+#include "ui_platform/runtime.h"
+
+#include <cstdio>
+#include <string>
+
+#include "ui_platform/backend.h"
+#include "ui_platform/ui_platform.h"
+
+namespace {
+
+bool started = false;
+
+}  // namespace
+
+bool uiStarted() { return started; }
+
+int InitCVIRTEEx(void *, char **argv, void *) {
+    if (started) return 1;
+    std::string problem;
+    if (!startBackend(argv, problem)) {
+        std::fprintf(stderr, "durasum: %s\n", problem.c_str());
+        return 0;
+    }
+    started = true;
+    return 1;
+}
+
+int RunUserInterface() {
+    if (!started) return UI_ERR_NOT_STARTED;
+    return runEventLoop();
+}
+
+int QuitUserInterface(int code) {
+    if (!started) return UI_ERR_NOT_STARTED;
+    quitEventLoop(code);
+    return 0;
+}
