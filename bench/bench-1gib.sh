@@ -17,7 +17,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT INT TERM
 file=$dir/mixed-1gib.txt
 
-"$bin/make_corpus" 1073741824 >"$file"
+"$bin/make_corpus" mixed 1073741824 >"$file"
 echo "file: $(wc -c <"$file") bytes, $(wc -l <"$file") lines"
 cat "$file" >/dev/null  # into the page cache
 

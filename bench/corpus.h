@@ -10,3 +10,9 @@
 // Appends whole lines to `out` until it holds at least `size` bytes. The
 // same `*state` gives the same lines.
 void Append_Corpus(std::string *out, std::size_t size, std::uint64_t *state);
+
+// The next number of the generator behind every benchmark text.
+std::uint64_t Next_Random(std::uint64_t *state);
+
+// Appends `v` (below 100) as two digits.
+void Append_Two_Digits(std::string *out, unsigned v);

@@ -1,23 +1,51 @@
-// make_corpus SIZE: writes a mixed data file of at least SIZE bytes (whole
-// lines) to standard output.
+// make_corpus SHAPE SIZE: writes a data file of the named shape, at least
+// SIZE bytes of whole lines, to standard output. make_corpus --list names
+// the shapes, one a line with what each is.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
-#include "corpus.h"
+#include "shapes.h"
+
+namespace {
+
+// ASCII text as UTF-16 LE: each byte followed by a zero byte.
+void widen(const std::string &text, std::string *out) {
+    out->clear();
+    for (const char c : text) {
+        *out += c;
+        *out += '\0';
+    }
+}
+
+}  // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 2) {
-        std::fputs("usage: make_corpus SIZE\n", stderr);
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+        for (const Shape *s = SHAPES; s->name != nullptr; ++s) std::printf("%s\t%s\n", s->name, s->what);
+        return 0;
+    }
+    const Shape *shape = argc == 3 ? Find_Shape(argv[1]) : nullptr;
+    if (shape == nullptr) {
+        std::fputs("usage: make_corpus SHAPE SIZE, or make_corpus --list\n", stderr);
         return 2;
     }
-    const unsigned long long size = std::strtoull(argv[1], nullptr, 10);
+    const unsigned long long size = std::strtoull(argv[2], nullptr, 10);
     std::uint64_t state = 1;
-    std::string chunk;
-    for (unsigned long long written = 0; written < size; written += chunk.size()) {
+    std::string chunk, wide;
+    unsigned long long written = 0;
+    if (shape->utf16) written += std::fwrite("\xFF\xFE", 1, 2, stdout);
+    while (written < size) {
         chunk.clear();
-        Append_Corpus(&chunk, 1 << 20, &state);
-        if (std::fwrite(chunk.data(), 1, chunk.size(), stdout) != chunk.size()) return 1;
+        shape->append(&chunk, 1 << 20, &state);
+        const std::string *bytes = &chunk;
+        if (shape->utf16) {
+            widen(chunk, &wide);
+            bytes = &wide;
+        }
+        if (std::fwrite(bytes->data(), 1, bytes->size(), stdout) != bytes->size()) return 1;
+        written += bytes->size();
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -1,0 +1,74 @@
+#!/bin/sh
+# The benchmark matrix: makes a file of each shape (make_corpus --list),
+# checks that durasum-cli gives the plain reading's total on each, then times
+# durasum-cli against wc -l on the same file, every shape in one hyperfine
+# run on a warm page cache, with the window's Calculate on the first two
+# shapes. Prints a table of the ratios and, for the first two shapes, cycles
+# per byte and per line from perf stat.
+#
+# usage: bench/matrix.sh [BUILD_DIR [SIZE [RUNS]]]
+#   BUILD_DIR: a Release build with -DDURASUM_BENCHMARKS=ON (default build/release)
+#   SIZE: bytes per file (default 268435456, 256 MiB)
+#   RUNS: timed runs of each command (default 7)
+# DURASUM_SCANNER, when set, is passed on to every run (see README).
+set -eu
+bin=$(cd "${1:-build/release}" && pwd)/bin
+size=${2:-268435456}
+runs=${3:-7}
+for tool in durasum-cli reference_total make_corpus window_calculate; do
+    [ -x "$bin/$tool" ] || { echo "matrix.sh: $bin/$tool is missing" >&2; exit 1; }
+done
+export LC_ALL=C
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT INT TERM
+
+"$bin/make_corpus" --list >"$dir/shapes"
+echo "scanner: $("$bin/durasum-cli" --debug /dev/null 2>&1 >/dev/null | sed -n 's/^durasum-cli: scanner: //p')"
+set --
+while IFS="$(printf '\t')" read -r shape what; do
+    file=$dir/$shape.txt
+    "$bin/make_corpus" "$shape" "$size" >"$file"
+    total=$("$bin/durasum-cli" "$file")
+    want=$("$bin/reference_total" "$file")
+    [ "$total" = "$want" ] || { echo "matrix.sh: $shape: $total, the plain reading $want" >&2; exit 1; }
+    printf '%-13s %11s bytes %10s lines  total %s  (%s)\n' "$shape" "$(wc -c <"$file")" "$(wc -l <"$file")" \
+        "$total" "$what"
+    set -- "$@" -n "$shape cli" "$bin/durasum-cli $file" -n "$shape wc" "wc -l $file"
+done <"$dir/shapes"
+for shape in dense mixed; do
+    set -- "$@" -n "$shape window" "$bin/window_calculate $dir/$shape.txt"
+done
+cat "$dir"/*.txt >/dev/null  # into the page cache
+
+hyperfine --style basic --warmup 1 --runs "$runs" --export-csv "$dir/times.csv" "$@" >"$dir/hyperfine.txt"
+
+echo
+echo "median wall time, one thread, $runs runs each (same hyperfine run):"
+awk -F, 'NR > 1 { split($1, n, " "); t[n[1], n[2]] = $4; if (!(n[1] in seen)) { seen[n[1]] = 1; order[++k] = n[1] } }
+    END {
+        printf "| %-13s | %12s | %9s | %9s | %13s |\n", "shape", "durasum-cli", "wc -l", "cli / wc", "window / cli"
+        printf "|---------------|--------------|-----------|-----------|---------------|\n"
+        for (i = 1; i <= k; i++) {
+            s = order[i]
+            w = (s, "window") in t ? sprintf("%.2f", t[s, "window"] / t[s, "cli"]) : ""
+            printf "| %-13s | %10.3f s | %7.3f s | %8.2fx | %13s |\n", s, t[s, "cli"], t[s, "wc"], t[s, "cli"] / t[s, "wc"], w
+        }
+    }' "$dir/times.csv"
+
+# Hardware cycles where the machine counts them; otherwise the time-stamp
+# counter, which ticks at the nominal clock whatever the core's speed.
+event=cycles
+perf stat -x, -e cycles true 2>&1 | grep -q '^[0-9]' || event=msr/tsc/
+echo
+echo "perf stat ($event), median of 5 runs:"
+for shape in dense mixed; do
+    file=$dir/$shape.txt
+    for i in 1 2 3 4 5; do
+        perf stat -x, -e "$event" "$bin/durasum-cli" "$file" 2>&1 >/dev/null | awk -F, 'NR == 1 { print $1 }'
+    done | sort -n | sed -n 3p >"$dir/cycles"
+    awk -v s="$shape" -v b="$(wc -c <"$file")" -v l="$(wc -l <"$file")" \
+        '{ printf "  %-6s %6.3f cycles/byte  %6.2f cycles/line\n", s, $1 / b, $1 / l }' "$dir/cycles"
+done
+
+/usr/bin/time -v "$bin/durasum-cli" "$dir/dense.txt" 2>"$dir/time.txt" >/dev/null
+echo "durasum-cli peak memory (dense): $(awk -F': ' '/Maximum resident/ { print $2 }' "$dir/time.txt") KiB"
