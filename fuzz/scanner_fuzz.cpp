@@ -1,11 +1,13 @@
 // libFuzzer target: the streaming core against the plain fgets reading on
-// arbitrary bytes, read whole and cut into blocks of sizes the input picks.
+// arbitrary bytes, read whole and cut into blocks of sizes the input picks,
+// with every scanner that this processor runs.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "chunked_source.h"
+#include "durations/scanner_choice.h"
 #include "reference_total.h"
 
 namespace {
@@ -26,8 +28,9 @@ Outcome streamed(ChunkedSource source) {
 
 void expect_same(const Outcome &got, const Outcome &want, const char *how) {
     if (got == want) return;
-    std::fprintf(stderr, "%s: status %d total %lld, reference: status %d total %lld\n", how, got.status,
-                 static_cast<long long>(got.total), want.status, static_cast<long long>(want.total));
+    std::fprintf(stderr, "%s, %s scanner: status %d total %lld, reference: status %d total %lld\n", how,
+                 Current_Scanner()->name, got.status, static_cast<long long>(got.total), want.status,
+                 static_cast<long long>(want.total));
     std::abort();
 }
 
@@ -47,7 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     want.status = Reference_Total_Stream(file, &want.total);
     std::fclose(file);
 
-    expect_same(streamed(ChunkedSource(text)), want, "whole");
-    expect_same(streamed(ChunkedSource(text, {1 + a * (1 + (b >> 4)), 1 + (b & 15)})), want, "in blocks");
+    for (int i = 0; i < SCANNER_KIND_COUNT; ++i) {
+        if (!Choose_Scanner(SCANNER_KINDS[i].name)) continue;
+        expect_same(streamed(ChunkedSource(text)), want, "whole");
+        expect_same(streamed(ChunkedSource(text, {1 + a * (1 + (b >> 4)), 1 + (b & 15)})), want, "in blocks");
+    }
     return 0;
 }

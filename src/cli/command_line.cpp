@@ -3,7 +3,7 @@
 #include <cstring>
 
 CommandLine Read_Command_Line(int argc, char **argv) {
-    CommandLine line{Request::TOTAL, nullptr, false, false, 0, argv + 1};
+    CommandLine line{Request::TOTAL, nullptr, false, false, false, 0, argv + 1};
     bool options_ended = false;
     for (int i = 1; i < argc; ++i) {
         char *arg = argv[i];
@@ -16,6 +16,8 @@ CommandLine Read_Command_Line(int argc, char **argv) {
             line.list = true;
         } else if (std::strcmp(arg, "--seconds") == 0) {
             line.seconds = true;
+        } else if (std::strcmp(arg, "--debug") == 0) {
+            line.debug = true;
         } else if (line.request == Request::TOTAL) {
             line.request = std::strcmp(arg, "--help") == 0      ? Request::HELP
                            : std::strcmp(arg, "--version") == 0 ? Request::VERSION

@@ -8,6 +8,7 @@ struct CommandLine {
     const char *bad_option;  // for BAD_OPTION
     bool list;               // --list: every line that counts, or looks as if it might
     bool seconds;            // --seconds: totals as a number of seconds
+    bool debug;              // --debug: say how the inputs are read
     int input_count;         // the FILE operands, in order, for TOTAL; "-" alone when there are none
     char **inputs;
 };

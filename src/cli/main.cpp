@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cli/command_line.h"
+#include "cli/debug_report.h"
 #include "cli/input_listing.h"
 #include "cli/input_totals.h"
 #include "cli/total_text.h"
@@ -37,6 +38,7 @@ int main(int argc, char **argv) {
         case Request::TOTAL:
             break;
     }
+    if (line.debug) Print_Debug_Report(stderr);
     std::int64_t total = 0;
     const bool totalled = line.list ? List_Inputs(line.input_count, line.inputs, line.seconds, &total)
                                     : Total_Inputs(line.input_count, line.inputs, &total);

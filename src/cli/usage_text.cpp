@@ -27,6 +27,7 @@ void Print_Help(std::FILE *out) {
         "  --seconds  print totals as a number of seconds\n"
         "  --help     show this help and exit\n"
         "  --version  show the version and exit\n"
+        "  --debug    also say on standard error which scanner reads the FILEs\n"
         "  --         take every later argument as a FILE\n"
         "\n"
         "Exit status: 0 when the total was printed; 1 when a FILE could not be\n"

@@ -6,53 +6,25 @@
 
 #include "durations/duration_line.h"
 #include "durations/file_total.h"
+#include "durations/scanner_choice.h"
 #include "durations/text_class.h"
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
+#include "durations/word_bytes.h"
 
 namespace {
 
-// Eight bytes at a time: the first byte of text in the lowest bits.
-constexpr std::uint64_t ONES = 0x0101010101010101ULL;
-constexpr std::uint64_t HIGHS = ONES * 0x80;
-
-std::uint64_t load8(const char *at) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-    return word;
-}
-
-// The top bit of each byte of `word` that lies in [lo, hi] (0 < lo <= hi <
-// 0x80), and no other bit; bytes from 0x80 up are never in range. No sum
-// carries into the next byte.
-constexpr std::uint64_t bytes_in(std::uint64_t word, unsigned lo, unsigned hi) {
-    const std::uint64_t low7 = word & ~HIGHS;
-    const std::uint64_t at_least_lo = low7 + ONES * (0x80 - lo);
-    const std::uint64_t above_hi = low7 + ONES * (0x7F - hi);
-    return at_least_lo & ~above_hi & ~word & HIGHS;
-}
-
-constexpr std::uint64_t blanks(std::uint64_t w) { return bytes_in(w, '\t', '\r') | bytes_in(w, ' ', ' '); }
-constexpr std::uint64_t digits(std::uint64_t w) { return bytes_in(w, '0', '9'); }
 constexpr int first_byte(std::uint64_t bits) { return std::countr_zero(bits) >> 3; }
 
 // The seven characters of the check: digits and colons, '0' to ':'.
-constexpr std::uint64_t FIRST_SEVEN = HIGHS >> 8;
+constexpr std::uint64_t FIRST_SEVEN = WORD_HIGHS >> 8;
 // ":MM:SS", the six bytes after the hours.
 constexpr std::uint64_t FIELD_SHAPE = 0x000030303A30303AULL;
 constexpr std::uint64_t FIELD_BYTES = 0x0000FFFFFFFFFFFFULL;
 constexpr std::uint64_t FIELD_LIMIT = 0x000076767F76767FULL;
 
-static_assert(digits(0x3A39303020FF2F30ULL) == 0x0080808000000080ULL);
-static_assert(blanks(0x8D0E0D0C0B0A0920ULL) == 0x0000808080808080ULL);
-
 // One to eight digits, the first in the lowest byte, as a number: the
 // digits are shifted to the top and summed in pairs, fours, then eights.
 constexpr std::int64_t number_of(std::uint64_t word, int count) {
-    std::uint64_t v = (word << (8 * (8 - count))) & (ONES * 0x0F);
+    std::uint64_t v = (word << (8 * (8 - count))) & (WORD_ONES * 0x0F);
     v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
     v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
     return static_cast<std::int64_t>((v * 10000 + (v >> 32)) & 0xFFFFFFFFULL);
@@ -80,14 +52,14 @@ constexpr int NOT_PLAIN = -1;
 // conversion. Bytes past the piece may be read: they can only send a line
 // to the general conversion, never change a value.
 [[gnu::always_inline]] inline int add_plain(const char *text, std::ptrdiff_t length, std::int64_t *sum) {
-    const std::uint64_t head = load8(text);
-    const std::uint64_t not_digits = ~digits(head) & HIGHS;
+    const std::uint64_t head = Load_Word(text);
+    const std::uint64_t not_digits = ~Word_Digits(head) & WORD_HIGHS;
     const int hours_length = first_byte(not_digits);
     if (hours_length == 0 || hours_length > 7 || hours_length + 6 > length) return NOT_PLAIN;
     // ":MM:SS" becomes 0, m, m, 0, s, s: any other byte there has its top
     // bit set, or gains it when added to FIELD_LIMIT.
-    const std::uint64_t fields = (load8(text + hours_length) ^ FIELD_SHAPE) & FIELD_BYTES;
-    if (((fields | (fields + FIELD_LIMIT)) & HIGHS) != 0) return NOT_PLAIN;
+    const std::uint64_t fields = (Load_Word(text + hours_length) ^ FIELD_SHAPE) & FIELD_BYTES;
+    if (((fields | (fields + FIELD_LIMIT)) & WORD_HIGHS) != 0) return NOT_PLAIN;
     // Both pairs at once: minutes in the lowest byte, seconds in the fourth.
     const std::uint64_t pairs = (fields >> 8) * 10 + (fields >> 16);
     const std::int64_t value = number_of(head, hours_length) * 3600 +
@@ -104,12 +76,13 @@ constexpr int NOT_PLAIN = -1;
 // blank nor digit nor colon, so the blanks and the seven-character check
 // stop there by themselves. Bytes past `end` may be read, never used.
 [[gnu::always_inline]] inline int add_piece(char *begin, char *end, std::int64_t *sum) {
-    const std::uint64_t not_blank = ~blanks(load8(begin)) & HIGHS;
+    const std::uint64_t not_blank = ~Word_Blanks(Load_Word(begin)) & WORD_HIGHS;
     char *text = begin + first_byte(not_blank);
     if (not_blank == 0) {
         while (text < end && is_blank(*text)) ++text;
     }
-    if (end - text < 7 || (bytes_in(load8(text), '0', ':') & FIRST_SEVEN) != FIRST_SEVEN) return TOTAL_OK;
+    if (end - text < 7 || (Word_Bytes_In(Load_Word(text), '0', ':') & FIRST_SEVEN) != FIRST_SEVEN)
+        return TOTAL_OK;
     const int plain = add_plain(text, end - text, sum);
     return plain != NOT_PLAIN ? plain : add_general(text, end, sum);
 }
@@ -125,97 +98,8 @@ int end_line(char **line, char *line_end, std::int64_t *sum) {
     return add_piece(p, line_end, sum);
 }
 
-// What 64 bytes are, a bit for each (bit i for at[i]).
-struct Classes {
-    std::uint64_t newline;
-    std::uint64_t digit_colon;
-    std::uint64_t blank;  // the line feed included
-};
-
-// Runs of 64 bytes are classed together, for the machine's widest compare.
+// Runs of 64 bytes are classed together, to amortise the classifier's call.
 constexpr int CLASSED_RUN = 64;
-using Classer = void (*)(const char *at, int count, Classes *out);
-
-#if defined(__SSE2__)
-// Signed compares: bytes from 0x80 up are below every class.
-void class_sse2(const char *at, int count, Classes *out) {
-    for (int c = 0; c < count; ++c, at += 64) {
-        Classes k{0, 0, 0};
-        for (int i = 0; i < 4; ++i) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + 16 * i));
-            const __m128i newline = _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'));
-            const __m128i digit_colon = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)),
-                                                      _mm_cmplt_epi8(v, _mm_set1_epi8(':' + 1)));
-            const __m128i blank = _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('\t' - 1)),
-                                                             _mm_cmplt_epi8(v, _mm_set1_epi8('\r' + 1))),
-                                               _mm_cmpeq_epi8(v, _mm_set1_epi8(' ')));
-            const int shift = 16 * i;
-            k.newline |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(newline))} << shift;
-            k.digit_colon |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(digit_colon))}
-                             << shift;
-            k.blank |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(blank))} << shift;
-        }
-        out[c] = k;
-    }
-}
-constexpr Classer CLASS_BASIC = class_sse2;
-#else
-// The top bits of the eight bytes of a word gathered into its lowest byte.
-constexpr std::uint64_t gather(std::uint64_t tops) { return ((tops >> 7) * 0x0102040810204080ULL) >> 56; }
-
-static_assert(gather(0x8000800000000080ULL) == 0xA1);
-
-void class_words(const char *at, int count, Classes *out) {
-    for (int c = 0; c < count; ++c, at += 64) {
-        Classes k{0, 0, 0};
-        for (int i = 0; i < 8; ++i) {
-            const std::uint64_t word = load8(at + 8 * i);
-            k.newline |= gather(bytes_in(word, '\n', '\n')) << (8 * i);
-            k.digit_colon |= gather(bytes_in(word, '0', ':')) << (8 * i);
-            k.blank |= gather(blanks(word)) << (8 * i);
-        }
-        out[c] = k;
-    }
-}
-constexpr Classer CLASS_BASIC = class_words;
-#endif
-
-#if defined(__x86_64__) || defined(__i386__)
-[[gnu::target("avx2")]] void class_avx2(const char *at, int count, Classes *out) {
-    const __m256i newline = _mm256_set1_epi8('\n');
-    const __m256i below_digits = _mm256_set1_epi8('0' - 1);
-    const __m256i above_colon = _mm256_set1_epi8(':' + 1);
-    const __m256i below_tab = _mm256_set1_epi8('\t' - 1);
-    const __m256i above_return = _mm256_set1_epi8('\r' + 1);
-    const __m256i space = _mm256_set1_epi8(' ');
-    for (int c = 0; c < count; ++c, at += 64) {
-        Classes k{0, 0, 0};
-        for (int i = 0; i < 2; ++i) {
-            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at + 32 * i));
-            const __m256i digit_colon =
-                _mm256_and_si256(_mm256_cmpgt_epi8(v, below_digits), _mm256_cmpgt_epi8(above_colon, v));
-            const __m256i blank = _mm256_or_si256(
-                _mm256_and_si256(_mm256_cmpgt_epi8(v, below_tab), _mm256_cmpgt_epi8(above_return, v)),
-                _mm256_cmpeq_epi8(v, space));
-            const int shift = 32 * i;
-            k.newline |=
-                std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, newline)))}
-                << shift;
-            k.digit_colon |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(digit_colon))}
-                             << shift;
-            k.blank |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(blank))} << shift;
-        }
-        out[c] = k;
-    }
-}
-
-Classer pick_classer() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") ? class_avx2 : CLASS_BASIC;
-}
-#else
-constexpr Classer pick_classer() { return CLASS_BASIC; }
-#endif
 
 // Bit i set when bytes i to i + 6 of 64 are all digits or colons, `next`
 // being the classes of the 64 bytes that follow.
@@ -280,8 +164,8 @@ int judge_found(Found *found, char *open, char *end, std::int64_t *sum) {
 // feed is found. Leaves *line at the line not yet ended and *at where
 // scanning stopped.
 int scan_lines(char **line, char **at, char *end, std::int64_t *sum) {
-    static const Classer classify = pick_classer();
-    Classes classes[CLASSED_RUN + 1];
+    const ClassifyBytes classify = Current_Scanner()->classify;
+    ByteClasses classes[CLASSED_RUN + 1];
     Found found;
     found.count = 0;
     char *open = *at;  // the line not yet ended

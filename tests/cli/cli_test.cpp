@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "durations/scanner_choice.h"
 #include "temp_file.h"
 #include "utf16_text.h"
 
@@ -59,8 +60,16 @@ class Cli : public testing::Test {
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        // The scanner is the one the test asks for, never one the caller's
+        // environment happens to force.
+        std::vector<char *> envp;
+        for (char **e = environ; *e != nullptr; ++e) {
+            if (std::strncmp(*e, "DURASUM_SCANNER=", 16) != 0) envp.push_back(*e);
+        }
+        for (auto &e : environment) envp.push_back(e.data());
+        envp.push_back(nullptr);
         pid_t pid = -1;
-        const int spawned = posix_spawn(&pid, DURASUM_CLI, &actions, nullptr, argv.data(), environ);
+        const int spawned = posix_spawn(&pid, DURASUM_CLI, &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         EXPECT_EQ(spawned, 0);
         if (piped != nullptr) {
@@ -82,6 +91,7 @@ class Cli : public testing::Test {
     std::string file(const std::string &name, const std::string &bytes) { return dir.write(name, bytes); }
 
     TempDir dir;
+    std::vector<std::string> environment;  // NAME=VALUE entries added for run()
 };
 
 std::string failure(const std::string &name, int error) {
@@ -335,6 +345,38 @@ TEST_F(Cli, ListNamesTheLineThatDoesNotFit) {
         EXPECT_EQ(r.status, 1) << t.what;
         EXPECT_EQ(last_line(r.out), t.out_tail) << t.what;
         EXPECT_EQ(r.err, t.err) << t.what;
+    }
+}
+
+TEST_F(Cli, DebugNamesTheScannerThatIsUsedOrForced) {
+    const std::string a = file("a.txt", "  1:30:00 pilot\r\n0:45:30\n");
+    // Unforced, the first of the list that this processor runs.
+    int first = 0;
+    while (!SCANNER_KINDS[first].supported()) ++first;
+    const std::string best = std::string("durasum-cli: scanner: ") + SCANNER_KINDS[first].name + "\n";
+    struct Case {
+        std::string forced;  // DURASUM_SCANNER's value, or "unset"
+        std::string err;
+    };
+    std::vector<Case> cases = {
+        {"unset", best},
+        {"", best},
+        {"neon", "durasum-cli: DURASUM_SCANNER=neon is not available here\n" + best},
+    };
+    for (int i = 0; i < SCANNER_KIND_COUNT; ++i) {
+        const ScannerKind &kind = SCANNER_KINDS[i];
+        const std::string name = kind.name;
+        cases.push_back({name, kind.supported() ? "durasum-cli: scanner: " + name + "\n"
+                                                : "durasum-cli: DURASUM_SCANNER=" + name +
+                                                      " is not available here\n" + best});
+    }
+    for (const auto &t : cases) {
+        environment.clear();
+        if (t.forced != "unset") environment.push_back("DURASUM_SCANNER=" + t.forced);
+        const Outcome r = run({"--debug", a});
+        EXPECT_EQ(r.status, 0) << t.forced;
+        EXPECT_EQ(r.out, "2:15:30\n") << t.forced;
+        EXPECT_EQ(r.err, t.err) << t.forced;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "chunked_source.h"
 #include "durations/file_total.h"
+#include "each_scanner.h"
 #include "listed_total.h"
 #include "reference_total.h"
 #include "temp_file.h"
@@ -146,7 +147,10 @@ std::ostream &operator<<(std::ostream &out, const Outcome &o) {
     return out << "status " << o.status << ", total " << o.total;
 }
 
-TEST(ScannerAgreement, MatchesTheReferenceOnRandomFiles) {
+class ScannerAgreement : public EachScanner {};
+INSTANTIATE_FOR_EACH_SCANNER(ScannerAgreement);
+
+TEST_P(ScannerAgreement, MatchesTheReferenceOnRandomFiles) {
     constexpr std::uint64_t kFirstSeed = 20240501;
     constexpr int kFiles = 10000;
     TempDir dir;

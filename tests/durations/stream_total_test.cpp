@@ -12,6 +12,7 @@
 
 #include "chunked_source.h"
 #include "durations/file_total.h"
+#include "each_scanner.h"
 #include "reference_total.h"
 #include "utf16_text.h"
 
@@ -103,7 +104,10 @@ const std::string kEdges[] = {
     repeated("3:00:00\n", 20) + "  \0 1:00:00\n1:00:00\0 5\n12:34:5\0\n \0\n1:00:00\n"s,
 };
 
-TEST(TotalDurationStream, AgreesWithTheReferenceWhereverBlocksEnd) {
+class StreamEachScanner : public EachScanner {};
+INSTANTIATE_FOR_EACH_SCANNER(StreamEachScanner);
+
+TEST_P(StreamEachScanner, AgreesWithTheReferenceWhereverBlocksEnd) {
     for (const auto &bytes : kEdges) {
         const Result want = reference(bytes);
         for (std::size_t split = 0; split <= bytes.size(); ++split) {
@@ -117,7 +121,7 @@ TEST(TotalDurationStream, AgreesWithTheReferenceWhereverBlocksEnd) {
     }
 }
 
-TEST(TotalDurationStream, ReportsAReadErrorWithItsErrno) {
+TEST_P(StreamEachScanner, ReportsAReadErrorWithItsErrno) {
     const std::string utf8 = "1:00:00\n" + filler(300000, '\n') + "2:00:00\n";
     const std::string utf16 = utf16_file(u"1:00:00\n" + std::u16string(100000, u'\n'), false);
     const struct {
@@ -165,7 +169,7 @@ struct Repeat {
     }
 };
 
-TEST(TotalDurationStream, RefusesASumBeyond64BitsWhicheverShapeTakesItThere) {
+TEST_P(StreamEachScanner, RefusesASumBeyond64BitsWhicheverShapeTakesItThere) {
     const std::int64_t wide = 2147483647LL * 3600 + 59 * 60 + 59;  // ten digits of hours
     const std::int64_t plain = 999999999LL * 3600 + 59 * 60 + 59;  // the common shape
     const long most_wide = INT64_MAX / wide;

@@ -1,0 +1,16 @@
+#include "cli/debug_report.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "cli/usage_text.h"
+#include "durations/scanner_choice.h"
+
+void Print_Debug_Report(std::FILE *out) {
+    const char *used = Current_Scanner()->name;
+    const char *wanted = std::getenv("DURASUM_SCANNER");
+    if (wanted != nullptr && *wanted != '\0' && std::strcmp(wanted, used) != 0) {
+        std::fprintf(out, "%s: DURASUM_SCANNER=%s is not available here\n", PROGRAM_NAME, wanted);
+    }
+    std::fprintf(out, "%s: scanner: %s\n", PROGRAM_NAME, used);
+}

@@ -1,0 +1,35 @@
+// Eight bytes of text at a time in a 64-bit word, the first byte in the
+// lowest bits, classed without any processor's vector instructions.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+inline constexpr std::uint64_t WORD_ONES = 0x0101010101010101ULL;
+inline constexpr std::uint64_t WORD_HIGHS = WORD_ONES * 0x80;
+
+inline std::uint64_t Load_Word(const char *at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
+}
+
+// The top bit of each byte of `word` that lies in [lo, hi] (0 < lo <= hi <
+// 0x80), and no other bit; bytes from 0x80 up are never in range. No sum
+// carries into the next byte.
+constexpr std::uint64_t Word_Bytes_In(std::uint64_t word, unsigned lo, unsigned hi) {
+    const std::uint64_t low7 = word & ~WORD_HIGHS;
+    const std::uint64_t at_least_lo = low7 + WORD_ONES * (0x80 - lo);
+    const std::uint64_t above_hi = low7 + WORD_ONES * (0x7F - hi);
+    return at_least_lo & ~above_hi & ~word & WORD_HIGHS;
+}
+
+constexpr std::uint64_t Word_Blanks(std::uint64_t w) {
+    return Word_Bytes_In(w, '\t', '\r') | Word_Bytes_In(w, ' ', ' ');
+}
+constexpr std::uint64_t Word_Digits(std::uint64_t w) { return Word_Bytes_In(w, '0', '9'); }
+
+static_assert(Word_Digits(0x3A39303020FF2F30ULL) == 0x0080808000000080ULL);
+static_assert(Word_Blanks(0x8D0E0D0C0B0A0920ULL) == 0x0000808080808080ULL);

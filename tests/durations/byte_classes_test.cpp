@@ -1,0 +1,67 @@
+// Each implementation of the byte classes against their definition, bit by
+// bit, and the choice among the implementations.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "durations/text_class.h"
+#include "each_scanner.h"
+
+namespace {
+
+class ByteClassesOf : public EachScanner {};
+INSTANTIATE_FOR_EACH_SCANNER(ByteClassesOf);
+
+// Every byte value, then random bytes drawn mostly from around the classes'
+// edges, wherever they fall in a run of 64.
+std::string bytes_to_class() {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+    static const char kEdges[] = "\b\t\n\v\f\r\x0E\x1F !/09:;\x7F\x80\x89\x8A\xA0\xB0\xBA\xFF";
+    std::mt19937 rng(7);
+    while (bytes.size() < 64 * 64) {
+        bytes += rng() % 4 == 0 ? static_cast<char>(rng()) : kEdges[rng() % (sizeof kEdges - 1)];
+    }
+    return bytes;
+}
+
+TEST_P(ByteClassesOf, MatchTheirDefinitionOnEveryByte) {
+    const std::string bytes = bytes_to_class();
+    const int runs = static_cast<int>(bytes.size() / 64);
+    ByteClasses classes[64];
+    ASSERT_LE(runs, 64);
+    Current_Scanner()->classify(bytes.data(), runs, classes);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        const ByteClasses &k = classes[i / 64];
+        const int bit = static_cast<int>(i % 64);
+        const auto has = [&](std::uint64_t mask) { return ((mask >> bit) & 1) != 0; };
+        EXPECT_EQ(has(k.newline), c == '\n') << "byte " << static_cast<int>(static_cast<unsigned char>(c));
+        EXPECT_EQ(has(k.digit_colon), is_digit(c) || c == ':')
+            << "byte " << static_cast<int>(static_cast<unsigned char>(c));
+        EXPECT_EQ(has(k.blank), is_blank(c)) << "byte " << static_cast<int>(static_cast<unsigned char>(c));
+    }
+}
+
+TEST(ScannerChoice, RefusesAnUnknownNameAndKeepsItsChoice) {
+    const char *before = Current_Scanner()->name;
+    for (const char *name : {"", "AVX2", "avx512", "portable "}) {
+        EXPECT_EQ(Choose_Scanner(name), 0) << '"' << name << '"';
+        EXPECT_STREQ(Current_Scanner()->name, before);
+    }
+}
+
+TEST(ScannerChoice, ListsThePortableOneLastAndRunsItAnywhere) {
+    ASSERT_GT(SCANNER_KIND_COUNT, 0);
+    const ScannerKind &last = SCANNER_KINDS[SCANNER_KIND_COUNT - 1];
+    EXPECT_STREQ(last.name, "portable");
+    EXPECT_TRUE(last.supported());
+    const char *before = Current_Scanner()->name;
+    EXPECT_EQ(Choose_Scanner("portable"), 1);
+    EXPECT_STREQ(Current_Scanner()->name, "portable");
+    EXPECT_EQ(Choose_Scanner(before), 1);
+}
+
+}  // namespace
