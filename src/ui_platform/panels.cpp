@@ -3,10 +3,8 @@
 #include <string>
 
 #include "ui_platform/backend.h"
-#include "ui_platform/callback_binding.h"
 #include "ui_platform/one_line.h"
-#include "ui_platform/panel_needs.h"
-#include "ui_platform/panel_resource.h"
+#include "ui_platform/panel_file.h"
 #include "ui_platform/panel_table.h"
 #include "ui_platform/resource_file.h"
 #include "ui_platform/runtime.h"
@@ -17,22 +15,6 @@ namespace {
 int refuse(int error, const std::string &message) {
     std::fprintf(stderr, "durasum: %s\n", oneLine(message).c_str());
     return error;
-}
-
-// Gives UI_ERR_* or 0 with `resource` and `callbacks` read from `path`.
-int readPanel(const std::string &path, int resourceId, PanelResource &resource, BoundCallbacks &callbacks) {
-    std::string message;
-    std::string text;
-    ResourceStatus status = readResourceFile(path, text, message);
-    if (status == ResourceStatus::ok) status = readPanelResource(text, path, resourceId, resource, message);
-    if (status == ResourceStatus::missing) return refuse(UI_ERR_NO_RESOURCE, message);
-    if (status == ResourceStatus::malformed) return refuse(UI_ERR_BAD_RESOURCE, message);
-    if (!bindCallbacks(resource, path.c_str(), callbacks, message))
-        return refuse(UI_ERR_NO_CALLBACK, message);
-    if (!meetsProgramNeeds(resource, resourceId, path.c_str(), message)) {
-        return refuse(UI_ERR_INCOMPLETE, message);
-    }
-    return 0;
 }
 
 }  // namespace
@@ -46,8 +28,8 @@ int LoadPanel(int parent, const char *file, int resourceId) {
     if (path.empty()) return refuse(UI_ERR_NO_RESOURCE, message);
     PanelResource resource;
     BoundCallbacks callbacks;
-    const int failed = readPanel(path, resourceId, resource, callbacks);
-    if (failed < 0) return failed;
+    const int failed = readPanelFile(path, resourceId, resource, callbacks, message);
+    if (failed < 0) return refuse(failed, message);
     const int handle = freePanelHandle();
     std::unique_ptr<LoadedPanel> panel = panelRecord(resource, callbacks);
     panel->window = createPanelWindow(handle, resource);

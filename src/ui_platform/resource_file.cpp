@@ -1,9 +1,6 @@
 #include "ui_platform/resource_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "ui_platform/backend.h"
 #include "ui_platform/native_file.h"
@@ -30,26 +27,4 @@ std::string resourcePath(const char *file, std::string &message) {
     }
     message = std::string(file) + ": not found beside the program (in " + places[0] + ") nor in " + places[1];
     return {};
-}
-
-ResourceStatus readResourceFile(const std::string &path, std::string &text, std::string &message) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(openForReading(path), std::fclose);
-    const auto failed = [&] {
-        message = path + ": cannot read: " + std::strerror(errno);
-        return ResourceStatus::missing;
-    };
-    if (!file) return failed();
-    text.clear();
-    char chunk[4096];
-    std::size_t got = 0;
-    while (text.size() <= kMaxResourceBytes && (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-        text.append(chunk, got);
-    }
-    if (std::ferror(file.get())) return failed();
-    if (text.size() > kMaxResourceBytes) {
-        message = path + ": larger than " + std::to_string(kMaxResourceBytes) +
-                  " bytes, the most a panel resource may be";
-        return ResourceStatus::malformed;
-    }
-    return ResourceStatus::ok;
 }

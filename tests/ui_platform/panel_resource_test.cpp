@@ -12,7 +12,7 @@
 
 #include "recorder_panel.h"
 #include "test_files.h"
-#include "ui_platform/resource_file.h"
+#include "ui_platform/panel_file.h"
 
 namespace {
 

@@ -1,0 +1,56 @@
+#include "ui_platform/panel_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "ui_platform/native_file.h"
+#include "ui_platform/one_line.h"
+#include "ui_platform/panel_needs.h"
+#include "ui_platform/ui_platform.h"
+
+ResourceStatus readResourceFile(const std::string &path, std::string &text, std::string &message) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(openForReading(path), std::fclose);
+    const auto failed = [&] {
+        message = path + ": cannot read: " + std::strerror(errno);
+        return ResourceStatus::missing;
+    };
+    if (!file) return failed();
+    text.clear();
+    char chunk[4096];
+    std::size_t got = 0;
+    while (text.size() <= kMaxResourceBytes && (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+        text.append(chunk, got);
+    }
+    if (std::ferror(file.get())) return failed();
+    if (text.size() > kMaxResourceBytes) {
+        message = path + ": larger than " + std::to_string(kMaxResourceBytes) +
+                  " bytes, the most a panel resource may be";
+        return ResourceStatus::malformed;
+    }
+    return ResourceStatus::ok;
+}
+
+namespace {
+
+int readPanel(const std::string &path, int resourceId, PanelResource &resource, BoundCallbacks &callbacks,
+              std::string &message) {
+    std::string text;
+    ResourceStatus status = readResourceFile(path, text, message);
+    if (status == ResourceStatus::ok) status = readPanelResource(text, path, resourceId, resource, message);
+    if (status == ResourceStatus::missing) return UI_ERR_NO_RESOURCE;
+    if (status == ResourceStatus::malformed) return UI_ERR_BAD_RESOURCE;
+    if (!bindCallbacks(resource, path.c_str(), callbacks, message)) return UI_ERR_NO_CALLBACK;
+    if (!meetsProgramNeeds(resource, resourceId, path.c_str(), message)) return UI_ERR_INCOMPLETE;
+    return 0;
+}
+
+}  // namespace
+
+int readPanelFile(const std::string &path, int resourceId, PanelResource &resource, BoundCallbacks &callbacks,
+                  std::string &message) {
+    const int result = readPanel(path, resourceId, resource, callbacks, message);
+    if (result < 0) message = oneLine(message);
+    return result;
+}

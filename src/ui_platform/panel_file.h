@@ -1,0 +1,20 @@
+// Reading one panel of a resource file into what its window is built from:
+// the file's text, the panel in it, its callbacks bound, the program's needs
+// met. Everything LoadPanel does before it asks a backend for a window.
+#pragma once
+
+#include <string>
+
+#include "ui_platform/callback_binding.h"
+#include "ui_platform/panel_resource.h"
+
+// The whole text of the file at `path`, byte for byte. Gives
+// ResourceStatus::missing with `message` as "path: cannot read: why" when it
+// cannot be read, and ResourceStatus::malformed for a file larger than
+// kMaxResourceBytes, which is not read to its end.
+ResourceStatus readResourceFile(const std::string &path, std::string &text, std::string &message);
+
+// Gives 0 with `resource` and `callbacks` filled, or the UI_ERR_* that
+// LoadPanel gives for the file with `message` saying why in one line.
+int readPanelFile(const std::string &path, int resourceId, PanelResource &resource, BoundCallbacks &callbacks,
+                  std::string &message);
