@@ -42,29 +42,88 @@ expect_one_line_failure() {  # STATUS STDERR_FILE WHAT
   [ "$(wc -l <"$2")" -eq 1 ] || fail "$3: expected one line on standard error, got: $(cat "$2")"
 }
 
-# Starts the program with a window manager, waits for its window, asks the
-# window manager to close it, and checks the program then ends with status 0.
-open_and_close() {
-  local prog=$1
+start_window_manager() {
   openbox >"$work/openbox.log" 2>&1 &
   # A window mapped while the window manager is still starting may be left
   # unmanaged; start the program only once it answers.
   timeout 10 sh -c 'until wmctrl -m >/dev/null 2>&1; do sleep 0.1; done' || fail "openbox did not start: $(cat "$work/openbox.log")"
-  "$prog" 2>"$work/stderr" &
-  local pid=$!
-  wait_for_window >/dev/null || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
+}
+
+# Asks the window manager to close the window, and checks the program then
+# ends with status 0.
+close_and_expect_success() {  # PID
   wmctrl -c Durasum
-  timeout 10 tail --pid="$pid" -f /dev/null || { kill "$pid"; fail "the program did not end after closing"; }
-  wait "$pid"
+  timeout 10 tail --pid="$1" -f /dev/null || { kill "$1"; fail "the program did not end after closing"; }
+  wait "$1"
   local status=$?
   [ "$status" -eq 0 ] || fail "exit status $status after closing, expected 0: $(cat "$work/stderr")"
 }
+
+# Starts the program with a window manager, waits for its window, closes it.
+open_and_close() {
+  local prog=$1
+  start_window_manager
+  "$prog" 2>"$work/stderr" &
+  local pid=$!
+  wait_for_window >/dev/null || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
+  close_and_expect_success "$pid"
+}
+
+# Polls until "$@" succeeds, for up to ten seconds.
+eventually() {
+  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+# The total field's text, selected with the mouse and keyboard and read back
+# from the X selection, as a user would copy it.
+shown_total() {  # WINDOW
+  xdotool mousemove --window "$1" 100 103 click 1 key ctrl+a
+  xclip -o -selection primary 2>/dev/null
+}
+
+total_is() { [ "$(shown_total "$1")" = "$2" ]; }
+
+no_dialog() { ! xdotool search --onlyvisible --name "$dialog_title" >/dev/null; }
+
+# As a user would: Browse, type the file's path into the dialog, Calculate,
+# and read the total; it must be durasum-cli's, installed beside the program.
+calculate() {
+  local prog=$1
+  local data=$work/recordings.txt
+  printf 'Recordings\n  1:30:00 pilot\r\n1:2:3\n0:45:30\n2:00:00 extras\n' >"$data"
+  local cli
+  cli=$(dirname "$prog")/durasum-cli
+  local want
+  want=$("$cli" "$data") || fail "$cli failed"
+  [ "$want" = 4:15:30 ] || fail "durasum-cli gave $want, expected 4:15:30"
+  start_window_manager
+  "$prog" 2>"$work/stderr" &
+  local pid=$!
+  local window
+  window=$(wait_for_window) || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
+  xdotool windowactivate --sync "$window" key --clearmodifiers alt+b
+  timeout 10 xdotool search --sync --onlyvisible --name "$dialog_title" >/dev/null || fail "no file dialog"
+  xdotool type --delay 5 "$data"
+  xdotool key Return
+  eventually no_dialog || fail "the file dialog did not close"
+  xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
+  eventually total_is "$window" "$want" || fail "the window shows '$(shown_total "$window")', expected $want"
+  close_and_expect_success "$pid"
+}
+
+# The Browse dialog's title begins so.
+dialog_title='^파일을'
 
 case "$case_name" in
   open-and-close)
     in_x "$0" open-and-close-here "$program" ;;
   open-and-close-here)
     open_and_close "$program" ;;
+  calculate)
+    in_x "$0" calculate-here "$program" ;;
+  calculate-here)
+    calculate "$program" ;;
   installed-layout)
     # Installed, the resource is found in ../share/durasum beside bin/.
     cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null || fail "install failed"
