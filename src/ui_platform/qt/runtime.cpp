@@ -4,6 +4,7 @@
 
 #include "ui_platform/backend.h"
 #include "ui_platform/qt/display_probe.h"
+#include "ui_platform/qt/program_icon.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ bool startBackend(char **argv, std::string &problem) {
     // Only QuitUserInterface ends the loop: the program decides what a close
     // request means.
     application->setQuitOnLastWindowClosed(false);
+    // The desktop matches the windows to the program's desktop entry, and
+    // shows them with the same icon as its menus.
+    QGuiApplication::setDesktopFileName(QStringLiteral(DURASUM_APP_ID));
+    QApplication::setWindowIcon(programIcon());
     return true;
 }
 
