@@ -1,7 +1,9 @@
 // The state the panel's callbacks share for the whole run.
 #pragma once
 
-#include "durations/file_total.h"
+#include <cstdint>
+
+#include "ui_platform/ui_platform.h"
 
 // The main panel's text controls.
 inline constexpr int PANEL_PATH = 2;
@@ -11,10 +13,12 @@ extern int panelHandle;
 
 // Scratch text: the path chosen in the file dialog, then the result text.
 // The data file itself is read through the totalling core's own block.
-extern LineBuffer Buffer;
+extern char Buffer[UI_MAX_PATH_SIZE];
 
-// The data-file path as read for Calculate: 260 characters and the terminator.
-extern char strDataFilePath[261];
+// The data-file path as read for Calculate: any path the system opens. A
+// longer one is refused where it enters (a drop, Browse), so the path control
+// never shows a path that Calculate could not read.
+extern char strDataFilePath[UI_MAX_PATH_SIZE];
 
 int PanelCB(int panel, int event, void *callbackData, std::intptr_t eventData1, int eventData2);
 int cmdResetResult(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

@@ -1,11 +1,12 @@
 #include "app/app_state.h"
+#include "durations/file_total.h"
 #include "durations/result_text.h"
 #include "ui_platform/ui_platform.h"
 
 int cmdCalcTime(int, int, int event, void *, int, int) {
     if (event != EVENT_COMMIT) return 0;
-    // A path longer than strDataFilePath is refused rather than cut into
-    // another path; Calculate then changes nothing.
+    // Only the program itself could have put a path longer than
+    // strDataFilePath there; it is refused rather than cut into another path.
     if (GetCtrlAttribute(panelHandle, PANEL_PATH, ATTR_CTRL_VAL, strDataFilePath) < 0) return 0;
     Proc_Durasum(strDataFilePath);
     return 0;

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "app/app_state.h"
 #include "ui_platform/ui_platform.h"
 
@@ -6,7 +8,9 @@ int PanelCB(int, int event, void *, std::intptr_t eventData1, int) {
         QuitUserInterface(0);
     } else if (event == EVENT_FILESDROPPED) {
         char **paths = reinterpret_cast<char **>(eventData1);
-        if (paths != nullptr && paths[0] != nullptr && paths[0][0] != '\0') {
+        // A path that strDataFilePath cannot hold is refused where it enters.
+        if (paths != nullptr && paths[0] != nullptr && paths[0][0] != '\0' &&
+            std::strlen(paths[0]) < sizeof strDataFilePath) {
             SetCtrlAttribute(panelHandle, PANEL_PATH, ATTR_CTRL_VAL, paths[0]);
             cmdResetResult(panelHandle, 0, EVENT_COMMIT, nullptr, 0, 0);
         }

@@ -21,6 +21,7 @@
 //   control's.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
@@ -30,6 +31,15 @@ inline constexpr int EVENT_GOT_FOCUS = 8;
 inline constexpr int EVENT_LOST_FOCUS = 9;
 inline constexpr int EVENT_CLOSE = 11;
 inline constexpr int EVENT_FILESDROPPED = 1005;
+
+// The longest path the system opens, in the layer's path bytes, terminator
+// included: PATH_MAX; on Windows the long-path limit of 32,767 UTF-16 units,
+// each at most three bytes of UTF-8.
+#ifdef _WIN32
+inline constexpr std::size_t UI_MAX_PATH_SIZE = 32767 * 3 + 1;
+#else
+inline constexpr std::size_t UI_MAX_PATH_SIZE = PATH_MAX;
+#endif
 
 // The control attribute holding a control's value (a text for every
 // text-valued control).

@@ -1,6 +1,5 @@
 // Calculate totals the data file named in the path control into the result
 // control, and changes nothing when there is no file to total.
-#include <QDir>
 #include <QTest>
 
 #include "app/app_state.h"
@@ -36,23 +35,10 @@ TEST_P(NothingToTotal, CalculateKeepsTheEarlierTotal) {
     EXPECT_EQ(shown(PANEL_PATH), path);
 }
 
-// A real data file whose path is longer than the 260 bytes the program
-// reads: cutting it would name another file.
-std::string longPath(const QTemporaryDir &directory) {
-    const QString folder = QDir(directory.path()).filePath(QString(200, 'd'));
-    QDir().mkpath(folder);
-    const QString file = QDir(folder).filePath(QString(100, 'f'));
-    QFile data(file);
-    data.open(QIODevice::WriteOnly);
-    data.write("1:00:00\n");
-    return QFile::encodeName(file).toStdString();
-}
-
 const UntotalledPath kUntotalled[] = {
     {"MissingFile",
      [](const QTemporaryDir &directory) { return directory.filePath("absent.txt").toStdString(); }},
     {"EmptyPath", [](const QTemporaryDir &) { return std::string(); }},
-    {"LongerThan260Bytes", longPath},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, NothingToTotal, testing::ValuesIn(kUntotalled),

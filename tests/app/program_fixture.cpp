@@ -23,9 +23,9 @@ Program::~Program() {
 PanelWindow *Program::window() const { return panelWindow(panelHandle); }
 
 std::string Program::shown(int control) const {
-    char value[1024];
-    EXPECT_EQ(GetCtrlAttribute(panelHandle, control, ATTR_CTRL_VAL, value), 0);
-    return value;
+    std::string value(UI_MAX_PATH_SIZE, '\0');
+    EXPECT_EQ(GetCtrlAttributeText(panelHandle, control, ATTR_CTRL_VAL, value.data(), value.size()), 0);
+    return value.c_str();
 }
 
 void Program::show(int control, const std::string &bytes) {
