@@ -103,7 +103,9 @@ calculate() {
   local window
   window=$(wait_for_window) || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
   # The icon drawn for the menus, in a size a title bar and a task bar use.
-  xprop -len 4000000 -id "$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "the window has no 48x48 icon"
+  local icon
+  icon=$(xprop -len 4000000 -id "$window" _NET_WM_ICON)
+  grep -q 'Icon (48 x 48)' <<<"$icon" || fail "the window has no 48x48 icon"
   xdotool windowactivate --sync "$window" key --clearmodifiers alt+b
   timeout 10 xdotool search --sync --onlyvisible --name "$dialog_title" >/dev/null || fail "no file dialog"
   xdotool type --delay 5 "$data"
