@@ -17,20 +17,23 @@ StreamSpace space;
 struct Outcome {
     int status = -1;
     std::int64_t total = -1;
+    std::int64_t failed_line = 0;  // after TOTAL_TOO_LARGE
     bool operator==(const Outcome &) const = default;
 };
 
 Outcome streamed(ChunkedSource source) {
     Outcome o;
     o.status = Total_Duration_Stream(source.source(), &space, &o.total);
+    if (o.status == TOTAL_TOO_LARGE) o.failed_line = space.pieces.failed_line;
     return o;
 }
 
 void expect_same(const Outcome &got, const Outcome &want, const char *how) {
     if (got == want) return;
-    std::fprintf(stderr, "%s, %s scanner: status %d total %lld, reference: status %d total %lld\n", how,
-                 Current_Scanner()->name, got.status, static_cast<long long>(got.total), want.status,
-                 static_cast<long long>(want.total));
+    std::fprintf(stderr, "%s, %s scanner: status %d total %lld line %lld, reference: %d %lld %lld\n", how,
+                 Current_Scanner()->name, got.status, static_cast<long long>(got.total),
+                 static_cast<long long>(got.failed_line), want.status, static_cast<long long>(want.total),
+                 static_cast<long long>(want.failed_line));
     std::abort();
 }
 
@@ -47,8 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Outcome want;
     std::FILE *file = ::fmemopen(text.data(), text.size(), "rb");
     if (file == nullptr) return 0;
-    want.status = Reference_Total_Stream(file, &want.total);
+    want.status = Reference_Total_Stream(file, &want.total, &want.failed_line);
     std::fclose(file);
+    if (want.status != TOTAL_TOO_LARGE) want.failed_line = 0;
 
     for (int i = 0; i < SCANNER_KIND_COUNT; ++i) {
         if (!Choose_Scanner(SCANNER_KINDS[i].name)) continue;

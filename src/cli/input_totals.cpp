@@ -3,9 +3,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cinttypes>
+#include <cstdio>
 #include <cstring>
 
 #include "cli/input_name.h"
+#include "cli/usage_text.h"
 #include "durations/file_total.h"
 
 namespace {
@@ -26,6 +29,10 @@ bool Total_Inputs(int count, const char *const *names, std::int64_t *total) {
         const int status = total_input(names[i], &one);
         if (status == TOTAL_OPEN_FAILED || status == TOTAL_READ_FAILED) {
             Report_Input(names[i], std::strerror(errno));
+            reported = true;
+        } else if (status == TOTAL_TOO_LARGE && Too_Large_Line() != 0) {
+            std::fprintf(stderr, "%s: %s:%" PRId64 ": hours do not fit\n", PROGRAM_NAME, Shown_Name(names[i]),
+                         Too_Large_Line());
             reported = true;
         } else if (fits && (status == TOTAL_TOO_LARGE || __builtin_add_overflow(sum, one, &sum))) {
             // Once the sum does not fit, later inputs are still read for their

@@ -49,3 +49,5 @@ int Total_Duration_File(const char *path, std::int64_t *total, BlockPause pause)
 int Total_Duration_File(const char *path, std::int64_t *total) {
     return Total_Duration_File(path, total, NO_PAUSE);
 }
+
+std::int64_t Too_Large_Line() { return space.pieces.failed_line; }

@@ -9,7 +9,7 @@
 inline constexpr int TOTAL_OK = 0;
 inline constexpr int TOTAL_OPEN_FAILED = 1;  // errno says why
 inline constexpr int TOTAL_READ_FAILED = 2;  // errno says why
-inline constexpr int TOTAL_TOO_LARGE = 3;    // a duration or the sum does not fit
+inline constexpr int TOTAL_TOO_LARGE = 3;    // a line's hours or the sum do not fit
 inline constexpr int TOTAL_CANCELLED = 4;    // the caller's pause asked to stop
 
 // Sums the duration lines of the file at `path`, read as bytes. A UTF-8 byte
@@ -26,6 +26,10 @@ int Total_Duration_File(const char *path, std::int64_t *total, BlockPause pause)
 // The same for whatever `fd` gives until its end (a pipe will do: nothing is
 // sought). `fd` is left open.
 int Total_Duration_Fd(int fd, std::int64_t *total);
+
+// After TOTAL_TOO_LARGE from the totals above: the line (from 1) whose hours
+// do not fit, or 0 when the sum does not.
+std::int64_t Too_Large_Line();
 
 // Hand the text of the file at `path`, or of `fd`, to `sink` instead, read as
 // the totals above read it.

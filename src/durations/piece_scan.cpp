@@ -34,14 +34,24 @@ static_assert(number_of(0xFF37363534333231ULL, 7) == 1234567);
 static_assert(number_of(0x3938373635343332ULL, 8) == 23456789);
 static_assert(number_of(0x3A3A3A3A3A3A3039ULL, 2) == 90);
 
+// What judging a piece can give besides TOTAL_OK and TOTAL_TOO_LARGE (the
+// sum does not fit): its hours do not fit, which names the line.
+constexpr int HOURS_TOO_LARGE = -2;
+
 // The general conversion of the piece's text from `text` to `end`, with the
 // piece briefly terminated in place.
 [[gnu::noinline]] int add_general(char *text, char *end, std::int64_t *sum) {
     const char after = *end;
     *end = '\0';
-    const int status = Add_Duration_Line(text, sum);
+    LineDuration line{};
+    const int status = Read_Duration_Line(text, &line);
     *end = after;
-    return status == LINE_TOO_LARGE ? TOTAL_TOO_LARGE : TOTAL_OK;
+    if (status == LINE_TOO_LARGE) return HOURS_TOO_LARGE;
+    std::int64_t next = 0;
+    if (status != LINE_COUNTED) return TOTAL_OK;
+    if (__builtin_add_overflow(*sum, line.value, &next)) return TOTAL_TOO_LARGE;
+    *sum = next;
+    return TOTAL_OK;
 }
 
 constexpr int NOT_PLAIN = -1;
@@ -72,7 +82,7 @@ constexpr int NOT_PLAIN = -1;
 }
 
 // Judges the piece [begin, end) as the line it stands for: gives TOTAL_OK,
-// or TOTAL_TOO_LARGE. Its text ends at its first NUL; a NUL is neither
+// TOTAL_TOO_LARGE or HOURS_TOO_LARGE. Its text ends at its first NUL; a NUL is neither
 // blank nor digit nor colon, so the blanks and the seven-character check
 // stop there by themselves. Bytes past `end` may be read, never used.
 [[gnu::always_inline]] inline int add_piece(char *begin, char *end, std::int64_t *sum) {
@@ -88,14 +98,20 @@ constexpr int NOT_PLAIN = -1;
 }
 
 // Judges the pieces of the line [*line, line_end): a line longer than a
-// piece is judged a piece at a time.
+// piece is judged a piece at a time. Leaves *line at line_end, or, when a
+// piece does not fit, at that piece.
 int end_line(char **line, char *line_end, std::int64_t *sum) {
     char *p = *line;
     for (; line_end - p > LINE_PIECE_MAX; p += LINE_PIECE_MAX) {
-        if (add_piece(p, p + LINE_PIECE_MAX, sum) == TOTAL_TOO_LARGE) return TOTAL_TOO_LARGE;
+        const int status = add_piece(p, p + LINE_PIECE_MAX, sum);
+        if (status != TOTAL_OK) {
+            *line = p;
+            return status;
+        }
     }
-    *line = line_end;
-    return add_piece(p, line_end, sum);
+    const int status = add_piece(p, line_end, sum);
+    *line = status == TOTAL_OK ? line_end : p;
+    return status;
 }
 
 // Runs of 64 bytes are classed together, to amortise the classifier's call.
@@ -142,12 +158,17 @@ struct Found {
 };
 
 // Judges, in order, the found texts of lines that ended before `open`; keeps
-// the one of the line from `open`, if any.
-int judge_found(Found *found, char *open, char *end, std::int64_t *sum) {
+// the one of the line from `open`, if any. A text that does not fit is left
+// in *failed.
+int judge_found(Found *found, char *open, char *end, std::int64_t *sum, char **failed) {
     std::int64_t total = *sum;  // kept in a register through the run
     int i = 0;
     for (; i < found->count && found->text[i] < open; ++i) {
-        if (add_text(found->text[i], end, &total) == TOTAL_TOO_LARGE) return TOTAL_TOO_LARGE;
+        const int status = add_text(found->text[i], end, &total);
+        if (status != TOTAL_OK) {
+            *failed = found->text[i];
+            return status;
+        }
     }
     *sum = total;
     int kept = 0;
@@ -161,9 +182,10 @@ int judge_found(Found *found, char *open, char *end, std::int64_t *sum) {
 // seven-character check, and most lines do not. The text of a line begins
 // after the blanks that follow its start; a blank run may cross into the
 // next 64 bytes. A line longer than a piece is cut by end_line once its line
-// feed is found. Leaves *line at the line not yet ended and *at where
-// scanning stopped.
-int scan_lines(char **line, char **at, char *end, std::int64_t *sum) {
+// feed is found. Leaves *line at the line not yet ended (or in the line that
+// does not fit), *at where scanning stopped, and adds the line feeds it
+// passed to *lines.
+int scan_lines(char **line, char **at, char *end, std::int64_t *sum, std::int64_t *lines) {
     const ClassifyBytes classify = Current_Scanner()->classify;
     ByteClasses classes[CLASSED_RUN + 1];
     Found found;
@@ -172,12 +194,14 @@ int scan_lines(char **line, char **at, char *end, std::int64_t *sum) {
     std::uint64_t start_in = 1;
     std::uint64_t run_in = 0;
     char *p = *at;
+    std::int64_t newline_count = 0;
     while (end - p >= 128) {
         // Each 64 bytes are judged with the classes of the 64 after them.
         const int count = static_cast<int>(std::min<std::ptrdiff_t>(CLASSED_RUN, (end - p) / 64 - 1));
         classify(p, count + 1, classes);
         for (int c = 0; c < count; ++c, p += 64) {
             const std::uint64_t newlines = classes[c].newline;
+            newline_count += std::popcount(newlines);
             const std::uint64_t blank = classes[c].blank & ~newlines;
             const std::uint64_t starts = newlines << 1 | start_in;
             start_in = newlines >> 63;
@@ -191,9 +215,14 @@ int scan_lines(char **line, char **at, char *end, std::int64_t *sum) {
             if (newlines != 0 && p + first - open >= LINE_PIECE_MAX) {
                 // The line from `open` is long: its texts are dropped, and
                 // end_line judges all of its pieces, after the lines before.
-                if (judge_found(&found, open, end, sum) == TOTAL_TOO_LARGE) return TOTAL_TOO_LARGE;
+                const int judged = judge_found(&found, open, end, sum, line);
+                if (judged != TOTAL_OK) return judged;
                 found.count = 0;
-                if (end_line(&open, p + first + 1, sum) == TOTAL_TOO_LARGE) return TOTAL_TOO_LARGE;
+                const int ended = end_line(&open, p + first + 1, sum);
+                if (ended != TOTAL_OK) {
+                    *line = open;
+                    return ended;
+                }
                 candidates &= ~0ULL << first << 1;
             }
             // Four slots are written whatever is found, so that only a
@@ -208,16 +237,18 @@ int scan_lines(char **line, char **at, char *end, std::int64_t *sum) {
                 found.text[found.count++] = p + std::countr_zero(candidates);
             }
             open = newlines != 0 ? p + 64 - __builtin_clzll(newlines | 1) : open;
-            if (found.count > FOUND_MAX - FOUND_PER_64 &&
-                judge_found(&found, open, end, sum) == TOTAL_TOO_LARGE) {
-                return TOTAL_TOO_LARGE;
+            if (found.count > FOUND_MAX - FOUND_PER_64) {
+                const int judged = judge_found(&found, open, end, sum, line);
+                if (judged != TOTAL_OK) return judged;
             }
         }
     }
     // The line not yet ended is left whole to the caller.
-    if (judge_found(&found, open, end, sum) == TOTAL_TOO_LARGE) return TOTAL_TOO_LARGE;
+    const int judged = judge_found(&found, open, end, sum, line);
+    if (judged != TOTAL_OK) return judged;
     *line = open;
     *at = p;
+    *lines += newline_count;
     return TOTAL_OK;
 }
 
@@ -237,29 +268,54 @@ int continue_held(PieceScan *scan, char **begin, char *end) {
     return add_piece(scan->piece, scan->piece + length, &scan->sum);
 }
 
+// Ends a reading that did not fit: when a line's hours did not, names that
+// line, the one around `at` in the block from `begin` (nullptr: the line of
+// the held piece), after `lines_before` line feeds.
+int too_large(PieceScan *scan, int status, std::int64_t lines_before, const char *begin, const char *at) {
+    scan->failed_line = 0;
+    if (status == HOURS_TOO_LARGE) {
+        std::int64_t line = lines_before + 1;
+        if (at != nullptr) {
+            for (const char *p = begin; p < at; ++p) line += *p == '\n';
+        }
+        scan->failed_line = line;
+    }
+    return TOTAL_TOO_LARGE;
+}
+
 }  // namespace
 
 void Start_Pieces(PieceScan *scan) {
     scan->sum = 0;
+    scan->lines = 0;
+    scan->failed_line = 0;
     scan->held = 0;
 }
 
 int Scan_Pieces(PieceScan *scan, char *begin, char *end) {
+    const std::int64_t lines_before = scan->lines;
     char *line = begin;
     if (scan->held > 0) {
-        if (continue_held(scan, &line, end) == TOTAL_TOO_LARGE) return TOTAL_TOO_LARGE;
+        const int status = continue_held(scan, &line, end);
+        if (status != TOTAL_OK) return too_large(scan, status, lines_before, begin, nullptr);
         if (scan->held > 0) return TOTAL_OK;  // all of the block went into it
+        if (line[-1] == '\n') ++scan->lines;
     }
     char *at = line;
-    if (scan_lines(&line, &at, end, &scan->sum) == TOTAL_TOO_LARGE) return TOTAL_TOO_LARGE;
+    const int status = scan_lines(&line, &at, end, &scan->sum, &scan->lines);
+    if (status != TOTAL_OK) return too_large(scan, status, lines_before, begin, line);
     // The last lines, in fewer than 128 bytes.
     for (; at < end; ++at) {
-        if (*at == '\n' && end_line(&line, at + 1, &scan->sum) == TOTAL_TOO_LARGE) return TOTAL_TOO_LARGE;
+        if (*at != '\n') continue;
+        ++scan->lines;
+        const int ended = end_line(&line, at + 1, &scan->sum);
+        if (ended != TOTAL_OK) return too_large(scan, ended, lines_before, begin, line);
     }
     // The block ends inside a line: its full pieces are complete; the rest
     // is kept for the next block.
     for (; end - line >= LINE_PIECE_MAX; line += LINE_PIECE_MAX) {
-        if (add_piece(line, line + LINE_PIECE_MAX, &scan->sum) == TOTAL_TOO_LARGE) return TOTAL_TOO_LARGE;
+        const int judged = add_piece(line, line + LINE_PIECE_MAX, &scan->sum);
+        if (judged != TOTAL_OK) return too_large(scan, judged, lines_before, begin, line);
     }
     std::memcpy(scan->piece, line, static_cast<std::size_t>(end - line));
     scan->held = static_cast<int>(end - line);
@@ -270,5 +326,6 @@ int Finish_Pieces(PieceScan *scan) {
     if (scan->held == 0) return TOTAL_OK;
     const int length = scan->held;
     scan->held = 0;
-    return add_piece(scan->piece, scan->piece + length, &scan->sum);
+    const int status = add_piece(scan->piece, scan->piece + length, &scan->sum);
+    return status == TOTAL_OK ? TOTAL_OK : too_large(scan, status, scan->lines, nullptr, nullptr);
 }

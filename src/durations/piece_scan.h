@@ -13,7 +13,9 @@ inline constexpr int PIECE_SCAN_SLACK = 32;
 
 struct PieceScan {
     std::int64_t sum;
-    int held;  // bytes of an unfinished piece kept in `piece`
+    std::int64_t lines;        // line feeds scanned
+    std::int64_t failed_line;  // after TOTAL_TOO_LARGE: the line (from 1) whose hours do not fit, or 0
+    int held;                  // bytes of an unfinished piece kept in `piece`
     char piece[LINE_PIECE_MAX + PIECE_SCAN_SLACK];
 };
 
@@ -24,7 +26,8 @@ void Start_Pieces(PieceScan *scan);
 // PIECE_SCAN_SLACK bytes of the caller's. The bytes are examined in place,
 // each piece briefly terminated there (everything is put back). Gives
 // TOTAL_OK, or TOTAL_TOO_LARGE as soon as a piece's hours or the sum do not
-// fit.
+// fit; `failed_line` then tells which (a piece of a long line has its line's
+// number).
 int Scan_Pieces(PieceScan *scan, char *begin, char *end);
 
 // Ends the text: a last piece without a line feed counts too.

@@ -35,10 +35,27 @@ TEST_P(NothingToTotal, CalculateKeepsTheEarlierTotal) {
     EXPECT_EQ(shown(PANEL_PATH), path);
 }
 
+// Writes `bytes` to the file `name` in `directory`; gives its path.
+std::string writtenFile(const QTemporaryDir &directory, const char *name, const QByteArray &bytes) {
+    const QString file = directory.filePath(name);
+    QFile data(file);
+    data.open(QIODevice::WriteOnly);
+    data.write(bytes);
+    return QFile::encodeName(file).toStdString();
+}
+
 const UntotalledPath kUntotalled[] = {
     {"MissingFile",
      [](const QTemporaryDir &directory) { return directory.filePath("absent.txt").toStdString(); }},
     {"EmptyPath", [](const QTemporaryDir &) { return std::string(); }},
+    {"HoursThatDoNotFit",
+     [](const QTemporaryDir &directory) {
+         return writtenFile(directory, "hours.txt", "1:00:00\n2147483648:00:00\n");
+     }},
+    {"SumThatDoesNotFit",
+     [](const QTemporaryDir &directory) {
+         return writtenFile(directory, "sum.txt", QByteArray("2147483647:00:00\n").repeated(1200000));
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, NothingToTotal, testing::ValuesIn(kUntotalled),

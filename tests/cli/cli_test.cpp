@@ -185,13 +185,20 @@ TEST_F(Cli, ReportsEachInputThatCannotBeRead) {
     }
 }
 
-TEST_F(Cli, RefusesATotalThatDoesNotFit) {
+TEST_F(Cli, RefusesATotalThatDoesNotFitAndNamesALineWhoseHoursDoNot) {
     // 596,524 lines of 2147483647 hours: one file fits, two together do not.
     std::string bytes;
     for (int i = 0; i < 596524; ++i) bytes += "2147483647:00:00\n";
     const std::string half = file("half.txt", bytes);
+    const std::string twice = file("twice.txt", bytes + bytes);
     const std::string big = file("big.txt", "2147483648:00:00\n");
+    const std::string later =
+        file("later.txt", "1:00:00\n\r\n  note\n 4294967297:00:00 x\n2147483648:00:00\n");
+    const std::string piece = file("piece.txt", "1:00:00\n" + std::string(1022, 'x') + "2147483648:00:00\n");
+    const std::string wide = file("wide.txt", utf16_file(u"\u00E9\n1:00:00\r\n99999999999:00:00", true));
     const std::string good = file("good.txt", "1:00:00\n");
+    file("-", "1:00:00\n\n2147483648:00:00\n");
+    const std::string hours = ": hours do not fit\n";
 
     const Outcome one = run({half});
     EXPECT_EQ(one.status, 0);
@@ -203,10 +210,19 @@ TEST_F(Cli, RefusesATotalThatDoesNotFit) {
         std::string err;
     } cases[] = {
         {"across files", {good, half, half}, "durasum-cli: " + half + ": total does not fit\n"},
-        {"within a file", {big, good}, "durasum-cli: " + big + ": total does not fit\n"},
+        {"within a file", {good, twice}, "durasum-cli: " + twice + ": total does not fit\n"},
+        {"hours", {big, good}, "durasum-cli: " + big + ":1" + hours},
+        {"hours on a later line", {good, later}, "durasum-cli: " + later + ":4" + hours},
+        {"hours in the second piece of a long line", {piece}, "durasum-cli: " + piece + ":2" + hours},
+        {"hours in UTF-16 on a last line without a line feed", {wide}, "durasum-cli: " + wide + ":3" + hours},
+        {"hours in standard input", {good, "-"}, "durasum-cli: standard input:3" + hours},
+        {"each file with such hours, and the sum once",
+         {big, half, half, half, piece},
+         "durasum-cli: " + big + ":1" + hours + "durasum-cli: " + half + ": total does not fit\n" +
+             "durasum-cli: " + piece + ":2" + hours},
     };
     for (const auto &t : cases) {
-        const Outcome r = run(t.args);
+        const Outcome r = run(t.args, "./-");
         EXPECT_EQ(r.status, 1) << t.what;
         EXPECT_EQ(r.out, "") << t.what;
         EXPECT_EQ(r.err, t.err) << t.what;

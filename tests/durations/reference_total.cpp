@@ -9,11 +9,26 @@
 
 namespace {
 
-int total_lines(std::FILE *file, std::int64_t *total) {
+// Each piece's line number is counted from the pieces that end a line. A
+// piece may hold NULs, so its length is not known; but fgets stops only at a
+// line feed, at the end of the file (after which no piece follows) or with
+// the buffer full, and the byte after a full piece is its terminator.
+int total_lines(std::FILE *file, std::int64_t *total, std::int64_t *failed_line) {
     LineBuffer line;
     std::int64_t sum = 0;
-    while (std::fgets(line, LINE_READ_LIMIT, file) != nullptr) {
-        if (Add_Duration_Line(line, &sum) == LINE_TOO_LARGE) return TOTAL_TOO_LARGE;
+    std::int64_t number = 1;
+    for (;;) {
+        line[LINE_PIECE_MAX] = 'x';
+        if (std::fgets(line, LINE_READ_LIMIT, file) == nullptr) break;
+        const bool full = line[LINE_PIECE_MAX] == '\0';
+        const bool ends_line = !full || line[LINE_PIECE_MAX - 1] == '\n';
+        if (Add_Duration_Line(line, &sum) == LINE_TOO_LARGE) {
+            // Read again (trimming is done), the line tells which did not fit.
+            LineDuration duration{};
+            *failed_line = Read_Duration_Line(line, &duration) == LINE_TOO_LARGE ? number : 0;
+            return TOTAL_TOO_LARGE;
+        }
+        number += ends_line;
     }
     if (std::ferror(file)) return TOTAL_READ_FAILED;
     *total = sum;
@@ -57,7 +72,7 @@ std::string utf8_of_utf16(const std::string &bytes, bool big_endian) {
 
 // Reads the rest of `file` as UTF-16, decodes it whole, and reads the text
 // the same way as any other.
-int total_utf16(std::FILE *file, bool big_endian, std::int64_t *total) {
+int total_utf16(std::FILE *file, bool big_endian, std::int64_t *total, std::int64_t *failed_line) {
     std::string bytes;
     char chunk[4096];
     std::size_t n = 0;
@@ -66,32 +81,39 @@ int total_utf16(std::FILE *file, bool big_endian, std::int64_t *total) {
     std::string text = utf8_of_utf16(bytes, big_endian);
     std::FILE *memory = ::fmemopen(text.data(), text.size(), "rb");
     if (memory == nullptr) return TOTAL_READ_FAILED;
-    const int status = total_lines(memory, total);
+    const int status = total_lines(memory, total, failed_line);
     std::fclose(memory);
     return status;
 }
 
 }  // namespace
 
-int Reference_Total_Stream(std::FILE *file, std::int64_t *total) {
+int Reference_Total_Stream(std::FILE *file, std::int64_t *total, std::int64_t *failed_line) {
+    std::int64_t unused = 0;
+    if (failed_line == nullptr) failed_line = &unused;
     unsigned char head[3] = {};
     const std::size_t n = std::fread(head, 1, sizeof head, file);
     if (std::ferror(file)) return TOTAL_READ_FAILED;
     if (n >= 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF))) {
         if (std::fseek(file, 2, SEEK_SET) != 0) return TOTAL_READ_FAILED;
-        return total_utf16(file, head[0] == 0xFE, total);
+        return total_utf16(file, head[0] == 0xFE, total, failed_line);
     }
     const bool utf8_mark = n == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
     if (!utf8_mark && std::fseek(file, 0, SEEK_SET) != 0) return TOTAL_READ_FAILED;
-    return total_lines(file, total);
+    return total_lines(file, total, failed_line);
 }
 
 int Reference_Total_File(const char *path, std::int64_t *total) {
+    std::int64_t failed_line = 0;
+    return Reference_Total_File(path, total, &failed_line);
+}
+
+int Reference_Total_File(const char *path, std::int64_t *total, std::int64_t *failed_line) {
     // Binary mode: the bytes are the same on every platform, and no byte
     // (such as a Ctrl-Z) ends the file early.
     std::FILE *file = std::fopen(path, "rb");
     if (file == nullptr) return TOTAL_OPEN_FAILED;
-    const int status = Reference_Total_Stream(file, total);
+    const int status = Reference_Total_Stream(file, total, failed_line);
     const int saved = errno;
     std::fclose(file);
     errno = saved;

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 
-// As Total_Duration_File, and with the same results.
+// As Total_Duration_File, and with the same results. After TOTAL_TOO_LARGE,
+// `*failed_line` (when given) is what Too_Large_Line gives.
 int Reference_Total_File(const char *path, std::int64_t *total);
+int Reference_Total_File(const char *path, std::int64_t *total, std::int64_t *failed_line);
 
 // The same for an open `file`, which must allow seeking to its start.
-int Reference_Total_Stream(std::FILE *file, std::int64_t *total);
+int Reference_Total_Stream(std::FILE *file, std::int64_t *total, std::int64_t *failed_line = nullptr);

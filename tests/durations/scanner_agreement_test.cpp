@@ -161,8 +161,10 @@ TEST_P(ScannerAgreement, MatchesTheReferenceOnRandomFiles) {
         const std::string text = TextMaker(seed).make();
         const std::string path = dir.write("random.txt", text);
         Outcome want, on_disk, chunked, listed;
-        want.status = Reference_Total_File(path.c_str(), &want.total);
+        std::int64_t want_line = -1;
+        want.status = Reference_Total_File(path.c_str(), &want.total, &want_line);
         on_disk.status = Total_Duration_File(path.c_str(), &on_disk.total);
+        const std::int64_t on_disk_line = Too_Large_Line();
         // Blocks of a few sizes in turn, from a byte to a few pieces long.
         std::vector<std::size_t> lengths;
         for (int k = 0; k < 1 + static_cast<int>(cuts() % 4); ++k) {
@@ -173,6 +175,7 @@ TEST_P(ScannerAgreement, MatchesTheReferenceOnRandomFiles) {
         }
         ChunkedSource source(text, lengths);
         chunked.status = Total_Duration_Stream(source.source(), &space, &chunked.total);
+        const std::int64_t chunked_line = space.pieces.failed_line;
         ChunkedSource listed_source(text, lengths);
         listed.status = Listed_Total(
             [&](TextSink sink) { return Read_Text_Stream(listed_source.source(), &space, sink, NO_PAUSE); },
@@ -180,6 +183,10 @@ TEST_P(ScannerAgreement, MatchesTheReferenceOnRandomFiles) {
         ASSERT_EQ(on_disk, want) << "seed " << seed;
         ASSERT_EQ(chunked, want) << "seed " << seed << ", first block " << lengths[0];
         ASSERT_EQ(listed, want) << "listing, seed " << seed << ", first block " << lengths[0];
+        if (want.status == TOTAL_TOO_LARGE) {
+            ASSERT_EQ(on_disk_line, want_line) << "seed " << seed;
+            ASSERT_EQ(chunked_line, want_line) << "seed " << seed << ", first block " << lengths[0];
+        }
         counted += want.status == TOTAL_OK && want.total != 0;
         too_large += want.status == TOTAL_TOO_LARGE;
         long_files += text.size() > STREAM_BLOCK_SIZE;

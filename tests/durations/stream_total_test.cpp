@@ -25,20 +25,23 @@ StreamSpace space;
 struct Result {
     int status;
     std::int64_t total;
+    std::int64_t failed_line;  // after TOTAL_TOO_LARGE; else 0
 };
 
 Result reference(const std::string &bytes) {
     std::string copy = bytes;
     std::FILE *file = ::fmemopen(copy.data(), copy.size(), "rb");
-    Result r{-1, -1};
-    r.status = Reference_Total_Stream(file, &r.total);
+    Result r{-1, -1, -1};
+    r.status = Reference_Total_Stream(file, &r.total, &r.failed_line);
     std::fclose(file);
+    if (r.status != TOTAL_TOO_LARGE) r.failed_line = 0;
     return r;
 }
 
 Result streamed(ChunkedSource source) {
-    Result r{-1, -1};
+    Result r{-1, -1, 0};
     r.status = Total_Duration_Stream(source.source(), &space, &r.total);
+    if (r.status == TOTAL_TOO_LARGE) r.failed_line = space.pieces.failed_line;
     return r;
 }
 
@@ -93,6 +96,13 @@ const std::string kEdges[] = {
     filler(2044, 'y') + "3:00:00",
     "2147483647:00:00\n2147483648:0:0\n",
     "1:00:00\n99999999999:00:00 x\n",
+    // Hours that do not fit in a later piece of a long line, after a NUL, in
+    // a last line without a line feed, after a sum that nearly does not.
+    "1:00:00\r\n" + filler(1022, 'x') + "2147483648:00:00\n3:00:00\n",
+    "\r\n\n"s + filler(2044, ' ') + "4294967297:0:0",
+    "1:00:00\n\0\n \0 2147483648:00:00\n2147483648:00:00\n"s,
+    utf16_file(u"1:00:00\n\n\u00E9\n2147483648:00:00\n", false),
+    "2147483647:59:59\n" + repeated("2147483647:00:00\n", 5) + "99999999999:00:00\n",
     shifting_lines(),
     // Lines longer than a piece among short ones: only whole pieces count.
     repeated("5:00:00\n", 20) + "6:00:00 " + filler(1100, 'x') + "\n" + filler(1022, ' ') + "7:00:00\n" +
@@ -114,10 +124,39 @@ TEST_P(StreamEachScanner, AgreesWithTheReferenceWhereverBlocksEnd) {
             const Result got = streamed(ChunkedSource(bytes, {split, 0}));
             ASSERT_EQ(got.status, want.status) << testing::PrintToString(bytes) << " split at " << split;
             ASSERT_EQ(got.total, want.total) << testing::PrintToString(bytes) << " split at " << split;
+            ASSERT_EQ(got.failed_line, want.failed_line)
+                << testing::PrintToString(bytes) << " split at " << split;
         }
         const Result bytewise = streamed(ChunkedSource(bytes, {1}));
         EXPECT_EQ(bytewise.status, want.status) << testing::PrintToString(bytes);
         EXPECT_EQ(bytewise.total, want.total) << testing::PrintToString(bytes);
+        EXPECT_EQ(bytewise.failed_line, want.failed_line) << testing::PrintToString(bytes);
+    }
+}
+
+TEST_P(StreamEachScanner, NamesTheLineWhoseHoursDoNotFitBlocksAfterTheStart) {
+    // Lines of every shape the scanner tells apart, long enough to fill
+    // several blocks, before the line that does not fit.
+    const std::string lines =
+        repeated("1:00:00\n  12:34:56 x\r\n\n1234567\n" + filler(1500, 'y') + "\n", 300);
+    const struct {
+        std::string bytes;
+        std::int64_t line;
+    } cases[] = {
+        {lines + "2147483648:00:00\n", 1501},
+        {lines + filler(3000, ' ') + "9999999999:00:00\n", 1501},
+        {lines + "1:00:00\n" + filler(1022, ':') + "2147483648:00:00", 1502},
+        {utf16_file(u"1:00:00\n" + std::u16string(200000, u'\n') + u"2147483648:00:00\n", true), 200002},
+    };
+    for (const auto &c : cases) {
+        for (const std::vector<std::size_t> &lengths :
+             {std::vector<std::size_t>{}, {1021}, {4096, 1}, {STREAM_BLOCK_SIZE - 1}}) {
+            const Result got = streamed(ChunkedSource(c.bytes, lengths));
+            EXPECT_EQ(got.status, TOTAL_TOO_LARGE) << c.line;
+            EXPECT_EQ(got.failed_line, c.line)
+                << c.line << ", first block " << (lengths.empty() ? 0 : lengths[0]);
+        }
+        EXPECT_EQ(reference(c.bytes).failed_line, c.line);
     }
 }
 
@@ -190,6 +229,10 @@ TEST_P(StreamEachScanner, RefusesASumBeyond64BitsWhicheverShapeTakesItThere) {
         EXPECT_EQ(Total_Duration_Stream(ByteSource{Repeat::read, &text}, &space, &total), c.status)
             << c.wide_lines << " and " << c.plain_lines;
         EXPECT_EQ(total, c.status == TOTAL_OK ? c.wide_lines * wide + c.plain_lines * plain : -1);
+        // The sum, not a line, did not fit.
+        if (c.status == TOTAL_TOO_LARGE) {
+            EXPECT_EQ(space.pieces.failed_line, 0);
+        }
     }
 }
 
