@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chunked_source.h"
+#include "durations/file_total.h"
 #include "durations/scanner_choice.h"
 #include "reference_total.h"
 
