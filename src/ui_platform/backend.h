@@ -56,6 +56,17 @@ void showControlText(PanelWindow *window, int control, std::string_view bytes);
 int runEventLoop();
 void quitEventLoop(int code);
 
+// While `busy`: a busy cursor over every window, and the user's input to them
+// is not acted on (no click, key or drop reaches a control), except that
+// Escape in a window and a request to close one call userAskedToStop. A close
+// request met while busy is made again, through the event loop, once busy
+// is false.
+void setBackendBusy(bool busy);
+
+// Lets the windows repaint, taking the platform's pending events with input
+// held as setBackendBusy(true) holds it.
+void processDrawEvents();
+
 // The folder the running executable is in, without a final separator.
 std::string programDirectory();
 
@@ -89,3 +100,8 @@ void controlTyped(int handle, int control, std::string utf8);
 // EVENT_FILESDROPPED with `paths`, in the order the platform gave them; no
 // event for an empty list.
 void filesDropped(int handle, std::vector<std::string> paths);
+
+// The user pressed Escape in a window, or asked to close one, while busy.
+// (While the program is busy, raisePanelEvent, raiseControlEvent and
+// filesDropped call nothing.)
+void userAskedToStop();

@@ -2,15 +2,18 @@
 #include <utility>
 
 #include "ui_platform/backend.h"
+#include "ui_platform/busy.h"
 #include "ui_platform/panel_table.h"
 #include "ui_platform/ui_platform.h"
 
 void raisePanelEvent(int handle, int event) {
+    if (callbacksHeld()) return;
     const LoadedPanel *panel = findPanel(handle);
     if (panel != nullptr && panel->callback != nullptr) panel->callback(handle, event, nullptr, 0, 0);
 }
 
 void raiseControlEvent(int handle, int control, int event) {
+    if (callbacksHeld()) return;
     LoadedPanel *panel = findPanel(handle);
     const ControlSlot *slot = panel == nullptr ? nullptr : panel->control(control);
     if (slot != nullptr && slot->callback != nullptr) slot->callback(handle, control, event, nullptr, 0, 0);
@@ -24,6 +27,7 @@ void controlTyped(int handle, int control, std::string utf8) {
 
 // The paths and the list of them live until the callback returns.
 void filesDropped(int handle, std::vector<std::string> paths) {
+    if (callbacksHeld()) return;
     const LoadedPanel *panel = findPanel(handle);
     if (paths.empty() || panel == nullptr || panel->callback == nullptr) return;
     std::vector<char *> list;

@@ -131,6 +131,26 @@ int EnableDragAndDrop(int panel);
 int RunUserInterface();
 int QuitUserInterface(int code);
 
+// While the program works for long inside a callback (a large file, a slow
+// share), its windows can show it is busy, repaint themselves, and let the
+// user stop it; the callback keeps the thread and no other callback runs.
+//
+// SetWaitCursor(1) shows the busy cursor over the program's windows and holds
+// the user's input to them: clicks, keys and drops are not acted on, and no
+// callback is called, focus events included, until SetWaitCursor(0). Only
+// two things are heard meanwhile: Escape in one of the windows and a request
+// to close one; each makes GetStopRequest give 1 from then on. A close
+// request is made again once SetWaitCursor(0) has been called, so it reaches
+// the panel callback as EVENT_CLOSE after the current callback returns.
+int SetWaitCursor(int on);
+
+// Lets the program's windows repaint themselves now, calling no callback.
+int ProcessDrawEvents();
+
+// 1 when the user has pressed Escape or asked to close a window since the
+// last SetWaitCursor(1), otherwise 0.
+int GetStopRequest();
+
 // Control values are copied as bytes, exactly.
 int SetCtrlAttribute(int panel, int control, int attribute, const char *value);
 

@@ -1,0 +1,97 @@
+// The windows while the program is busy: a wait cursor, input held, and
+// only Escape and close requests heard.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+#include "ui_platform/backend.h"
+
+namespace {
+
+class InputHold : public QObject {
+  public:
+    // Windows whose close was asked for while input was held.
+    std::vector<QPointer<QWidget>> closing;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) userAskedToStop();
+                return true;
+            case QEvent::Close:
+                // The close reaches the widget after its platform window; the
+                // widget is the one to close again.
+                if (!watched->isWidgetType() || !static_cast<QWidget *>(watched)->isWindow()) return false;
+                event->ignore();
+                closing.emplace_back(static_cast<QWidget *>(watched));
+                userAskedToStop();
+                return true;
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::InputMethod:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::DragEnter:
+            case QEvent::DragMove:
+            case QEvent::Drop:
+                return true;
+            default:
+                return false;
+        }
+    }
+};
+
+InputHold *hold = nullptr;
+bool holding = false;
+
+// Pending events are taken with the hold in place, whether or not the
+// program is busy.
+void holdInput(bool on) {
+    if (on == holding) return;
+    holding = on;
+    if (hold == nullptr) hold = new InputHold;
+    if (on) {
+        qApp->installEventFilter(hold);
+    } else {
+        qApp->removeEventFilter(hold);
+    }
+}
+
+bool busyNow = false;
+
+}  // namespace
+
+void setBackendBusy(bool busy) {
+    busyNow = busy;
+    if (busy) {
+        holdInput(true);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // Shown now, not at the first pause.
+        processDrawEvents();
+        return;
+    }
+    holdInput(false);
+    QApplication::restoreOverrideCursor();
+    for (const QPointer<QWidget> &window : hold->closing) {
+        QTimer::singleShot(0, window, [window] { window->close(); });
+    }
+    hold->closing.clear();
+}
+
+void processDrawEvents() {
+    holdInput(true);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    holdInput(busyNow);
+}
