@@ -106,13 +106,46 @@ calculate() {
   local icon
   icon=$(xprop -len 4000000 -id "$window" _NET_WM_ICON)
   grep -q 'Icon (48 x 48)' <<<"$icon" || fail "the window has no 48x48 icon"
-  xdotool windowactivate --sync "$window" key --clearmodifiers alt+b
-  timeout 10 xdotool search --sync --onlyvisible --name "$dialog_title" >/dev/null || fail "no file dialog"
-  xdotool type --delay 5 "$data"
-  xdotool key Return
-  eventually no_dialog || fail "the file dialog did not close"
+  browse_to "$window" "$data"
   xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
   eventually total_is "$window" "$want" || fail "the window shows '$(shown_total "$window")', expected $want"
+  close_and_expect_success "$pid"
+}
+
+# Chooses `path` through the Browse dialog, as a user types it.
+browse_to() {  # WINDOW PATH
+  xdotool windowactivate --sync "$1" key --clearmodifiers alt+b
+  timeout 10 xdotool search --sync --onlyvisible --name "$dialog_title" >/dev/null || fail "no file dialog"
+  xdotool type --delay 5 "$2"
+  xdotool key Return
+  eventually no_dialog || fail "the file dialog did not close"
+}
+
+# A Calculate far too long to wait for (64 GiB, sparse, so it takes no
+# space): Escape stops it and the window takes input again at once; closing
+# the window during another one ends the program with 0 within seconds.
+stop_calculating() {
+  local prog=$1
+  local endless=$work/endless.txt small=$work/small.txt
+  truncate -s 64G "$endless"
+  printf '1:00:00\n0:00:01\n' >"$small"
+  start_window_manager
+  "$prog" 2>"$work/stderr" &
+  local pid=$!
+  local window
+  window=$(wait_for_window) || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
+  browse_to "$window" "$endless"
+  xdotool key --clearmodifiers alt+c
+  sleep 0.5
+  xdotool key Escape
+  # Input held while busy is dropped, so Browse is pressed once it must work.
+  sleep 0.5
+  browse_to "$window" "$small"
+  xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
+  eventually total_is "$window" 1:00:01 || fail "after Escape, the window shows '$(shown_total "$window")'"
+  browse_to "$window" "$endless"
+  xdotool key --clearmodifiers alt+c
+  sleep 0.5
   close_and_expect_success "$pid"
 }
 
@@ -128,6 +161,10 @@ case "$case_name" in
     in_x "$0" calculate-here "$program" ;;
   calculate-here)
     calculate "$program" ;;
+  stop-calculating)
+    in_x "$0" stop-calculating-here "$program" ;;
+  stop-calculating-here)
+    stop_calculating "$program" ;;
   installed-layout)
     # Installed, the resource is found in ../share/durasum beside bin/.
     cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null || fail "install failed"
