@@ -191,6 +191,25 @@ case "$case_name" in
     expect_one_line_failure "$status" "$work/stderr" "with an incomplete resource"
     grep -q 'lacks what the program needs: the panel callback "PanelCB"$' "$work/stderr" ||
       fail "the message does not name the panel callback: $(cat "$work/stderr")" ;;
+  bare-server-starts)
+    # With no other client, the X server resets whenever the last one leaves;
+    # no start may then abort or take the server for absent.
+    in_x "$0" bare-server-starts-here "$program" ;;
+  bare-server-starts-here)
+    for start in $(seq "${DURASUM_STARTS:-100}"); do
+      "$program" 2>"$work/stderr" &
+      pid=$!
+      shown=
+      for _ in $(seq 200); do
+        kill -0 "$pid" 2>/dev/null || break
+        xwininfo -root -tree 2>/dev/null | grep -q '"Durasum": ("durasum"' && { shown=1; break; }
+        sleep 0.05
+      done
+      kill "$pid" 2>/dev/null
+      wait "$pid"
+      status=$?
+      [ -n "$shown" ] || fail "start $start showed no window, exit status $status: $(cat "$work/stderr")"
+    done ;;
   no-display)
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>"$work/stderr"
     expect_one_line_failure $? "$work/stderr" "without a display"

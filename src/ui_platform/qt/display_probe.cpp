@@ -31,11 +31,34 @@ std::string requestedPlatform(char **argv) {
     return platform.substr(0, platform.find_first_of(";:"));
 }
 
+// An X server resets when its last client leaves, and closes every
+// connection made while it does; Qt aborts when its own is closed so. The
+// probe's connection is therefore kept until Qt has made its own: while it is
+// open this program is a client, and the server cannot reset under Qt.
+xcb_connection_t *heldConnection = nullptr;
+
+// A connection that has answered a request, so that it was not made in a
+// reset (which would have closed it).
+bool answers(xcb_connection_t *connection) {
+    if (xcb_connection_has_error(connection) != 0) return false;
+    xcb_get_input_focus_reply_t *reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    std::free(reply);
+    return reply != nullptr;
+}
+
+// A connection caught in a reset is tried again: the server answers again
+// once it has reset.
 std::string xProblem(const std::string &display) {
-    xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
-    const int error = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    if (error == 0) return {};
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
+        if (answers(connection)) {
+            heldConnection = connection;
+            return {};
+        }
+        xcb_disconnect(connection);
+    }
     return "cannot connect to X display \"" + display + "\"";
 }
 
@@ -72,6 +95,11 @@ std::string waylandProblem(const std::string &display) {
 }
 
 }  // namespace
+
+void releaseDisplayProbe() {
+    if (heldConnection != nullptr) xcb_disconnect(heldConnection);
+    heldConnection = nullptr;
+}
 
 std::string displayProblem(char **argv) {
     const std::string platform = requestedPlatform(argv);

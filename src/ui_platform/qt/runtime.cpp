@@ -26,6 +26,7 @@ bool startBackend(char **argv, std::string &problem) {
     // QCoreApplication::instance(); it is not destroyed, since windows the
     // program has not discarded would then outlive it.
     auto *application = new QApplication(argumentCount, argv);
+    releaseDisplayProbe();
     // Only QuitUserInterface ends the loop: the program decides what a close
     // request means.
     application->setQuitOnLastWindowClosed(false);
