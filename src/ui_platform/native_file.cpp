@@ -5,21 +5,7 @@
 #include <cerrno>
 
 #ifdef _WIN32
-#include <windows.h>
-
-namespace {
-
-// Empty for bytes that are not UTF-8: such a name cannot be on the system.
-std::wstring widened(const std::string &path) {
-    const int size = static_cast<int>(path.size());
-    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, nullptr, 0);
-    if (length <= 0) return {};
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, wide.data(), length);
-    return wide;
-}
-
-}  // namespace
+#include "ui_platform/wide_text.h"
 
 std::FILE *openForReading(const std::string &path) {
     const std::wstring wide = widened(path);

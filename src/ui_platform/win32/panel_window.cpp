@@ -1,0 +1,285 @@
+#include "ui_platform/win32/panel_window.h"
+
+#include <shellapi.h>
+
+#include <string>
+
+#include "ui_platform/backend.h"
+#include "ui_platform/ui_platform.h"
+#include "ui_platform/wide_text.h"
+#include "ui_platform/win32/display_string.h"
+#include "ui_platform/win32/dropped_files.h"
+
+namespace {
+
+constexpr DWORD kPanelStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// Tab, the mnemonics and the arrow keys move through the controls.
+constexpr DWORD kPanelExStyle = WS_EX_CONTROLPARENT;
+constexpr UINT kDpiChanged = 0x02E0;  // WM_DPICHANGED, on systems that send it
+
+// The system's DPI, which every window has unless it is told otherwise.
+int systemDpi() {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
+// The system's message font at `dpi`.
+HFONT messageFont(int dpi) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    }
+    metrics.lfMessageFont.lfHeight = MulDiv(metrics.lfMessageFont.lfHeight, dpi, systemDpi());
+    return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
+int lineHeight(HWND window, HFONT font) {
+    const HDC context = GetDC(window);
+    const HGDIOBJ old = SelectObject(context, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(context, &metrics);
+    SelectObject(context, old);
+    ReleaseDC(window, context);
+    return metrics.tmHeight + metrics.tmExternalLeading;
+}
+
+// The resource's captions and title are UTF-8.
+std::wstring resourceText(const char *text) { return widened(text); }
+
+LRESULT CALLBACK panelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto *creation = reinterpret_cast<const CREATESTRUCTW *>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    auto *panel = reinterpret_cast<PanelWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (panel == nullptr || panel->window() != window) return DefWindowProcW(window, message, wParam, lParam);
+    return panel->onMessage(message, wParam, lParam);
+}
+
+}  // namespace
+
+bool registerPanelClass() {
+    WNDCLASSEXW panelClass{};
+    panelClass.cbSize = sizeof panelClass;
+    panelClass.lpfnWndProc = panelProcedure;
+    panelClass.hInstance = GetModuleHandleW(nullptr);
+    panelClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    panelClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    panelClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    panelClass.lpszClassName = kPanelClass;
+    return RegisterClassExW(&panelClass) != 0;
+}
+
+PanelWindow::PanelWindow(int handle, const PanelResource &resource)
+    : handle_(handle), resource_(resource), dpi_(systemDpi()) {}
+
+PanelWindow *PanelWindow::create(int handle, const PanelResource &resource) {
+    auto *panel = new PanelWindow(handle, resource);
+    if (panel->build()) return panel;
+    delete panel;
+    return nullptr;
+}
+
+bool PanelWindow::build() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    // The window procedure knows its panel from the first message on, but
+    // reaches it only once window_ is set, after CreateWindowExW returns.
+    window_ = CreateWindowExW(kPanelExStyle, kPanelClass, resourceText(resource_.title).c_str(), kPanelStyle,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                              instance, this);
+    if (window_ == nullptr) return false;
+    for (std::size_t i = 0; i < resource_.controlCount; ++i) {
+        const ControlResource &place = resource_.controls[i];
+        Control control{place, nullptr, nullptr};
+        const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.id));
+        const std::wstring caption = resourceText(place.caption);
+        if (place.kind == ControlKind::text) {
+            // The label comes first so that its mnemonic moves to the text.
+            control.caption = CreateWindowExW(0, L"STATIC", caption.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT,
+                                              0, 0, 0, 0, window_, nullptr, instance, nullptr);
+            const DWORD readOnly = place.readOnly ? ES_READONLY : 0;
+            control.window = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | readOnly,
+                                             0, 0, 0, 0, window_, id, instance, nullptr);
+        } else {
+            const DWORD kind = place.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+            // BS_NOTIFY: the button tells its parent when it gains and loses
+            // the focus.
+            control.window = CreateWindowExW(0, L"BUTTON", caption.c_str(),
+                                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind | BS_NOTIFY, 0, 0, 0,
+                                             0, window_, id, instance, nullptr);
+            if (place.isDefault) defaultId_ = place.id;
+        }
+        if (control.window == nullptr) return false;
+        controls_.push_back(control);
+    }
+    layOut();
+    return true;
+}
+
+// The panel is forgotten by the shared layer before this runs: what its
+// window raises while it is destroyed reaches no one.
+PanelWindow::~PanelWindow() {
+    if (window_ != nullptr) DestroyWindow(window_);
+    if (font_ != nullptr) DeleteObject(font_);
+}
+
+int PanelWindow::scaled(int pixels) const { return MulDiv(pixels, dpi_, USER_DEFAULT_SCREEN_DPI); }
+
+// Places, sizes and the font for the window's DPI; the window keeps where
+// it is.
+void PanelWindow::layOut() {
+    const HFONT font = messageFont(dpi_);
+    const int captionHeight = lineHeight(window_, font);
+    for (const Control &control : controls_) {
+        const ControlResource &place = control.place;
+        SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        MoveWindow(control.window, scaled(place.left), scaled(place.top), scaled(place.width),
+                   scaled(place.height), TRUE);
+        if (control.caption != nullptr) {
+            SendMessageW(control.caption, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+            MoveWindow(control.caption, scaled(place.left), scaled(place.top) - captionHeight,
+                       scaled(place.width), captionHeight, TRUE);
+        }
+    }
+    if (font_ != nullptr) DeleteObject(font_);
+    font_ = font;
+    RECT frame{0, 0, scaled(resource_.width), scaled(resource_.height)};
+    AdjustWindowRectEx(&frame, kPanelStyle, FALSE, kPanelExStyle);
+    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND PanelWindow::control(int id) const {
+    for (const Control &control : controls_) {
+        if (control.place.id == id) return control.window;
+    }
+    return nullptr;
+}
+
+void PanelWindow::show() {
+    ShowWindow(window_, SW_SHOW);
+    UpdateWindow(window_);
+}
+
+void PanelWindow::enableFileDrops() { DragAcceptFiles(window_, TRUE); }
+
+void PanelWindow::showText(int control, std::string_view bytes) {
+    const HWND text = this->control(control);
+    if (text == nullptr) return;
+    settingText_ = true;
+    SetWindowTextW(text, displayString(bytes).c_str());
+    settingText_ = false;
+}
+
+bool PanelWindow::pressDefaultButton() {
+    const HWND button = control(defaultId_);
+    if (button == nullptr || !IsWindowEnabled(button)) return false;
+    SendMessageW(window_, WM_COMMAND, MAKEWPARAM(defaultId_, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    return true;
+}
+
+PanelWindow *PanelWindow::of(HWND window) {
+    const HWND root = window == nullptr ? nullptr : GetAncestor(window, GA_ROOT);
+    wchar_t name[32] = L"";
+    if (root == nullptr || GetClassNameW(root, name, 32) == 0 || lstrcmpW(name, kPanelClass) != 0) {
+        return nullptr;
+    }
+    auto *panel = reinterpret_cast<PanelWindow *>(GetWindowLongPtrW(root, GWLP_USERDATA));
+    return panel != nullptr && panel->window_ == root ? panel : nullptr;
+}
+
+LRESULT PanelWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            onCommand(LOWORD(wParam), HIWORD(wParam));
+            return 0;
+        case WM_CLOSE:
+            // The window stays: the program decides what a close request
+            // means, and discards the panel itself.
+            raisePanelEvent(handle_, EVENT_CLOSE);
+            return 0;
+        case WM_ACTIVATE:
+            onActivate(LOWORD(wParam) != WA_INACTIVE);
+            return 0;
+        case WM_DROPFILES:
+            filesDropped(handle_, takeDroppedFiles(reinterpret_cast<HDROP>(wParam)));
+            return 0;
+        case DM_GETDEFID:
+            return defaultId_ == 0 ? 0 : MAKELRESULT(defaultId_, DC_HASDEFID);
+        case kDpiChanged:
+            onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
+            return 0;
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+            break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void PanelWindow::onCommand(int id, int notification) {
+    const HWND control = this->control(id);
+    if (control == nullptr) return;
+    switch (notification) {
+        case BN_CLICKED:
+            raiseControlEvent(handle_, id, EVENT_COMMIT);
+            break;
+        case EN_CHANGE: {
+            if (settingText_) break;
+            std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+            text.resize(static_cast<std::size_t>(
+                GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+            std::string utf8;
+            if (narrowed(text, utf8)) controlTyped(handle_, id, std::move(utf8));
+            break;
+        }
+        case EN_SETFOCUS:
+        case BN_SETFOCUS:
+            raiseControlEvent(handle_, id, EVENT_GOT_FOCUS);
+            break;
+        case EN_KILLFOCUS:
+        case BN_KILLFOCUS:
+            raiseControlEvent(handle_, id, EVENT_LOST_FOCUS);
+            break;
+    }
+}
+
+// The focus goes back to the control that had it when the window was last
+// active, as in a dialog box.
+void PanelWindow::onActivate(bool active) {
+    if (!active) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus)) lastFocus_ = focus;
+        raisePanelEvent(handle_, EVENT_LOST_FOCUS);
+        return;
+    }
+    raisePanelEvent(handle_, EVENT_GOT_FOCUS);
+    if (lastFocus_ == nullptr || !IsWindow(lastFocus_)) {
+        lastFocus_ = controls_.empty() ? window_ : controls_.front().window;
+    }
+    SetFocus(lastFocus_);
+}
+
+void PanelWindow::onDpiChanged(int dpi, const RECT &suggested) {
+    dpi_ = dpi;
+    layOut();
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+PanelWindow *createPanelWindow(int handle, const PanelResource &resource) {
+    return PanelWindow::create(handle, resource);
+}
+
+void destroyPanelWindow(PanelWindow *window) { delete window; }
+
+void showPanelWindow(PanelWindow *window) { window->show(); }
+
+void acceptFileDrops(PanelWindow *window) { window->enableFileDrops(); }
+
+void showControlText(PanelWindow *window, int control, std::string_view bytes) {
+    window->showText(control, bytes);
+}

@@ -1,0 +1,67 @@
+// The window of one loaded panel: a top-level window with one child window
+// per control (and a label per text control's caption), telling the shared
+// layer what happens to them.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+#include <vector>
+
+#include "ui_platform/panel_resource.h"
+
+// The window class every panel window has.
+inline constexpr wchar_t kPanelClass[] = L"DurasumPanel";
+
+bool registerPanelClass();
+
+class PanelWindow {
+  public:
+    // Null when the system cannot make the window.
+    static PanelWindow *create(int handle, const PanelResource &resource);
+    ~PanelWindow();
+    PanelWindow(const PanelWindow &) = delete;
+    PanelWindow &operator=(const PanelWindow &) = delete;
+
+    HWND window() const { return window_; }
+
+    // Null for an id that names no control.
+    HWND control(int id) const;
+
+    void show();
+    void enableFileDrops();
+    void showText(int control, std::string_view bytes);
+
+    // Gives false when the panel has no default button.
+    bool pressDefaultButton();
+
+    // The panel whose window is, or holds, `window`; null for any other.
+    static PanelWindow *of(HWND window);
+
+    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  private:
+    struct Control {
+        ControlResource place;
+        HWND window;
+        HWND caption;  // null for a button
+    };
+
+    PanelWindow(int handle, const PanelResource &resource);
+    bool build();
+    void layOut();
+    int scaled(int pixels) const;
+    void onCommand(int id, int notification);
+    void onActivate(bool active);
+    void onDpiChanged(int dpi, const RECT &suggested);
+
+    int handle_;
+    PanelResource resource_;
+    HWND window_ = nullptr;
+    HFONT font_ = nullptr;
+    int dpi_;
+    std::vector<Control> controls_;
+    int defaultId_ = 0;
+    HWND lastFocus_ = nullptr;
+    bool settingText_ = false;  // the EN_CHANGE that SetWindowText sends is no edit
+};

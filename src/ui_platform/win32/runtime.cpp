@@ -1,0 +1,77 @@
+// The system's user interface for the program: common controls, COM for the
+// file dialog, the panels' window class, the message loop, and where the
+// program is.
+#include <commctrl.h>
+#include <objbase.h>
+#include <windows.h>
+
+#include "ui_platform/backend.h"
+#include "ui_platform/wide_text.h"
+#include "ui_platform/win32/panel_window.h"
+
+namespace {
+
+// Enter anywhere in a panel presses its default button, as the Qt backend
+// does; the dialog manager would press a focused button instead.
+bool isEnterForAPanel(const MSG &message) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
+    PanelWindow *panel = PanelWindow::of(message.hwnd);
+    return panel != nullptr && panel->pressDefaultButton();
+}
+
+// Tab, the arrow keys and the mnemonics move through a panel as through a
+// dialog box.
+bool isDialogKeyForAPanel(MSG &message) {
+    const PanelWindow *panel = PanelWindow::of(message.hwnd);
+    return panel != nullptr && IsDialogMessageW(panel->window(), &message);
+}
+
+}  // namespace
+
+bool startBackend(char **, std::string &problem) {
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    if (!InitCommonControlsEx(&controls)) {
+        problem = "cannot start the common controls";
+        return false;
+    }
+    // The file dialog is a COM object of the shell, on this thread.
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {
+        problem = "cannot start COM";
+        return false;
+    }
+    if (!registerPanelClass()) {
+        problem = "cannot register the panels' window class";
+        return false;
+    }
+    return true;
+}
+
+int runEventLoop() {
+    MSG message;
+    BOOL got = 0;
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
+        if (got == -1) return -1;
+        if (isEnterForAPanel(message) || isDialogKeyForAPanel(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+void quitEventLoop(int code) { PostQuitMessage(code); }
+
+std::string programDirectory() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    path.resize(path.find_last_of(L"\\/") == std::wstring::npos ? 0 : path.find_last_of(L"\\/"));
+    std::string utf8;
+    return narrowed(path, utf8) ? utf8 : std::string();
+}
