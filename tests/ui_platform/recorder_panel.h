@@ -8,14 +8,8 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "recorder_resource.h"
 #include "ui_platform/qt/panel_window.h"
-
-inline constexpr int kNameText = 1;   // editable, with a callback
-inline constexpr int kShownText = 2;  // read-only, no callback
-inline constexpr int kGoButton = 3;   // the default button
-inline constexpr int kOtherButton = 4;
-
-extern const char kRecorderResource[];
 
 class RecorderPanel {
   public:

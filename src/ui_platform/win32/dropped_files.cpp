@@ -28,8 +28,10 @@ std::vector<std::string> takeDroppedFiles(HDROP drop) {
         const UINT length = DragQueryFileW(drop, i, nullptr, 0);
         std::wstring name(length + 1, L'\0');
         name.resize(DragQueryFileW(drop, i, name.data(), length + 1));
+        // No file is named by an empty text, yet Wine gives one for an
+        // empty list.
         std::string path;
-        if (narrowed(name, path)) paths.push_back(std::move(path));
+        if (!name.empty() && narrowed(name, path)) paths.push_back(std::move(path));
     }
     return paths;
 }

@@ -1,7 +1,7 @@
 // The file dialog: the system's own (IFileOpenDialog), which takes paths of
 // any length and lets its accept button be named.
-#include <shobjidl.h>
 #include <windows.h>
+#include <shobjidl.h>
 
 #include <vector>
 

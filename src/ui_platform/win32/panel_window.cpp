@@ -175,11 +175,10 @@ void PanelWindow::showText(int control, std::string_view bytes) {
     settingText_ = false;
 }
 
-bool PanelWindow::pressDefaultButton() {
+void PanelWindow::pressDefaultButton() {
     const HWND button = control(defaultId_);
-    if (button == nullptr || !IsWindowEnabled(button)) return false;
+    if (button == nullptr || !IsWindowEnabled(button)) return;
     SendMessageW(window_, WM_COMMAND, MAKEWPARAM(defaultId_, BN_CLICKED), reinterpret_cast<LPARAM>(button));
-    return true;
 }
 
 PanelWindow *PanelWindow::of(HWND window) {
@@ -195,7 +194,7 @@ PanelWindow *PanelWindow::of(HWND window) {
 LRESULT PanelWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
-            onCommand(LOWORD(wParam), HIWORD(wParam));
+            onCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
             return 0;
         case WM_CLOSE:
             // The window stays: the program decides what a close request
@@ -220,9 +219,12 @@ LRESULT PanelWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-void PanelWindow::onCommand(int id, int notification) {
+// Only a control's own notifications count: the dialog manager sends Enter
+// and Escape as commands IDOK and IDCANCEL from no control, and those are
+// control ids too.
+void PanelWindow::onCommand(int id, int notification, HWND from) {
     const HWND control = this->control(id);
-    if (control == nullptr) return;
+    if (control == nullptr || control != from) return;
     switch (notification) {
         case BN_CLICKED:
             raiseControlEvent(handle_, id, EVENT_COMMIT);

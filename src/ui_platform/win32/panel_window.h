@@ -32,8 +32,8 @@ class PanelWindow {
     void enableFileDrops();
     void showText(int control, std::string_view bytes);
 
-    // Gives false when the panel has no default button.
-    bool pressDefaultButton();
+    // Nothing when the panel has no default button, or it is disabled.
+    void pressDefaultButton();
 
     // The panel whose window is, or holds, `window`; null for any other.
     static PanelWindow *of(HWND window);
@@ -51,7 +51,7 @@ class PanelWindow {
     bool build();
     void layOut();
     int scaled(int pixels) const;
-    void onCommand(int id, int notification);
+    void onCommand(int id, int notification, HWND from);
     void onActivate(bool active);
     void onDpiChanged(int dpi, const RECT &suggested);
 

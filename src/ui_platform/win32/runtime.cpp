@@ -1,9 +1,9 @@
 // The system's user interface for the program: common controls, COM for the
 // file dialog, the panels' window class, the message loop, and where the
 // program is.
+#include <windows.h>
 #include <commctrl.h>
 #include <objbase.h>
-#include <windows.h>
 
 #include "ui_platform/backend.h"
 #include "ui_platform/wide_text.h"
@@ -12,11 +12,16 @@
 namespace {
 
 // Enter anywhere in a panel presses its default button, as the Qt backend
-// does; the dialog manager would press a focused button instead.
-bool isEnterForAPanel(const MSG &message) {
-    if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
+// does, and Escape presses nothing; the dialog manager would press a focused
+// button on Enter, and on Escape whichever control has id 2 (IDCANCEL).
+bool isEnterOrEscapeForAPanel(const MSG &message) {
+    if (message.message != WM_KEYDOWN || (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE)) {
+        return false;
+    }
     PanelWindow *panel = PanelWindow::of(message.hwnd);
-    return panel != nullptr && panel->pressDefaultButton();
+    if (panel == nullptr) return false;
+    if (message.wParam == VK_RETURN) panel->pressDefaultButton();
+    return true;
 }
 
 // Tab, the arrow keys and the mnemonics move through a panel as through a
@@ -51,7 +56,7 @@ int runEventLoop() {
     BOOL got = 0;
     while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
         if (got == -1) return -1;
-        if (isEnterForAPanel(message) || isDialogKeyForAPanel(message)) continue;
+        if (isEnterOrEscapeForAPanel(message) || isDialogKeyForAPanel(message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

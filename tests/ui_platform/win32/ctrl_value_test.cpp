@@ -1,0 +1,76 @@
+// Control values on Windows: setting one shows it by the display rule and
+// raises nothing; what the user changes is kept as UTF-8.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "recorder_window.h"
+#include "recording_callbacks.h"
+#include "ui_platform/ui_platform.h"
+#include "window_messages.h"
+
+namespace {
+
+// "파일을 선택하세요." in code page 949.
+const char kTitle949[] = "\xC6\xC4\xC0\xCF\xC0\xBB\x20\xBC\xB1\xC5\xC3\xC7\xCF\xBC\xBC\xBF\xE4\x2E";
+
+struct ShownCase {
+    const char *name;
+    const char *bytes;
+    std::wstring shown;
+};
+
+class ShownValue : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownValue, IsShownByTheDisplayRuleAndKeptExactly) {
+    const RecorderWindow panel;
+    for (const int text : {kNameText, kShownText}) {
+        ASSERT_EQ(SetCtrlAttribute(panel.handle(), text, ATTR_CTRL_VAL, GetParam().bytes), 0);
+        EXPECT_EQ(windowText(panel.control(text)), GetParam().shown) << "control " << text;
+        EXPECT_EQ(panel.value(text), GetParam().bytes) << "control " << text;
+    }
+}
+
+const ShownCase kShown[] = {
+    {"Empty", "", L""},
+    {"Total", "4:15:30", L"4:15:30"},
+    {"Utf8Path", "C:\\\xED\x95\x9C\\t.txt", L"C:\\\xD55C\\t.txt"},
+    {"DialogTitleIn949", kTitle949, L"\xD30C\xC77C\xC744 \xC120\xD0DD\xD558\xC138\xC694."},
+    {"Latin1IsNot949", "caf\xE9", L"caf\xFFFD"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, ShownValue, testing::ValuesIn(kShown),
+                         [](const testing::TestParamInfo<ShownCase> &info) { return info.param.name; });
+
+// SetWindowText sends EN_CHANGE as an edit by the user would.
+TEST(ControlValue, SettingRaisesNoEventAndIsNoEdit) {
+    const RecorderWindow panel;
+    ASSERT_EQ(SetCtrlAttribute(panel.handle(), kNameText, ATTR_CTRL_VAL, kTitle949), 0);
+    EXPECT_EQ(recordedEvents(), std::vector<RecordedEvent>{});
+    EXPECT_EQ(panel.value(kNameText), kTitle949);
+}
+
+TEST(ControlValue, WhatTheUserChangesIsKeptAsUtf8) {
+    const RecorderWindow panel;
+    ASSERT_EQ(SetCtrlAttribute(panel.handle(), kNameText, ATTR_CTRL_VAL, "\xB0\xA1"), 0);  // "가" in 949
+    const HWND name = panel.control(kNameText);
+    SetFocus(name);
+    SendMessageW(name, EM_SETSEL, 1, 1);
+    for (const wchar_t typed : {L'\xE9', L'!'}) SendMessageW(name, WM_CHAR, typed, 1);
+    EXPECT_EQ(panel.value(kNameText), "\xEA\xB0\x80\xC3\xA9!");
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"C:\\\xC2DC\xAC04.txt"));
+    EXPECT_EQ(panel.value(kNameText), "C:\\\xEC\x8B\x9C\xEA\xB0\x84.txt");
+}
+
+TEST(ControlValue, BadPanelControlOrAttributeIsRefused) {
+    const RecorderWindow panel;
+    for (const auto [target, control, attribute] :
+         {std::array{panel.handle() + 1, kNameText, ATTR_CTRL_VAL},
+          std::array{panel.handle(), 99, ATTR_CTRL_VAL}, std::array{panel.handle(), kGoButton, ATTR_CTRL_VAL},
+          std::array{panel.handle(), kNameText, ATTR_CTRL_VAL + 1}}) {
+        EXPECT_EQ(SetCtrlAttribute(target, control, attribute, "x"), UI_ERR_BAD_ARGUMENT);
+    }
+    EXPECT_EQ(windowText(panel.control(kGoButton)), L"&Go");
+}
+
+}  // namespace
