@@ -9,6 +9,7 @@
 #include "ui_platform/wide_text.h"
 #include "ui_platform/win32/display_string.h"
 #include "ui_platform/win32/dropped_files.h"
+#include "ui_platform/win32/held_input.h"
 
 namespace {
 
@@ -199,8 +200,11 @@ LRESULT PanelWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             // The window stays: the program decides what a close request
             // means, and discards the panel itself.
-            raisePanelEvent(handle_, EVENT_CLOSE);
+            if (!holdClose(window_)) raisePanelEvent(handle_, EVENT_CLOSE);
             return 0;
+        case WM_SETCURSOR:
+            if (showBusyCursor()) return TRUE;
+            break;
         case WM_ACTIVATE:
             onActivate(LOWORD(wParam) != WA_INACTIVE);
             return 0;

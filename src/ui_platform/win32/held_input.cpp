@@ -1,0 +1,70 @@
+// The windows while the program is busy: a wait cursor, input held, and
+// only Escape and close requests heard.
+#include "ui_platform/win32/held_input.h"
+
+#include <vector>
+
+#include "ui_platform/backend.h"
+
+namespace {
+
+bool busyNow = false;
+std::vector<HWND> closing;  // windows whose close was asked for while busy
+
+bool isKey(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
+bool isMouse(UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST; }
+
+// Alt+F4 asks the window to close, which is heard.
+bool isCloseKey(const MSG &message) { return message.message == WM_SYSKEYDOWN && message.wParam == VK_F4; }
+
+// Whether `message` is the user's input to a control, which is not acted on;
+// Escape is heard as a request to stop.
+bool isHeldInput(const MSG &message) {
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) userAskedToStop();
+    return (isKey(message.message) && !isCloseKey(message)) || isMouse(message.message);
+}
+
+}  // namespace
+
+bool holdClose(HWND window) {
+    if (!busyNow) return false;
+    closing.push_back(window);
+    userAskedToStop();
+    return true;
+}
+
+bool showBusyCursor() {
+    if (!busyNow) return false;
+    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    return true;
+}
+
+void setBackendBusy(bool busy) {
+    busyNow = busy;
+    if (busy) {
+        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+        // Shown now, not at the first pause.
+        processDrawEvents();
+        return;
+    }
+    POINT at;
+    GetCursorPos(&at);
+    SetCursorPos(at.x, at.y);  // the window under it sets its own cursor again
+    for (const HWND window : closing) PostMessageW(window, WM_CLOSE, 0, 0);
+    closing.clear();
+}
+
+// Painting, timers, the window frame and everything the system sends go on;
+// a drop is taken and released, and reaches no callback while held.
+void processDrawEvents() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (isHeldInput(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
