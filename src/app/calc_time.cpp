@@ -29,7 +29,7 @@ int Proc_Durasum(const char *path) {
     SetWaitCursor(1);
     std::int64_t total = 0;
     const bool totalled =
-        Total_Duration_File(path, &total, BlockPause{keep_window_alive, nullptr}) == TOTAL_OK;
+        Total_Regular_File(path, &total, BlockPause{keep_window_alive, nullptr}) == TOTAL_OK;
     if (totalled) {
         Format_HMS_from_Stime(total, Buffer, sizeof Buffer);
         SetCtrlAttribute(panelHandle, PANEL_RESULT, ATTR_CTRL_VAL, Buffer);

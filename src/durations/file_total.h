@@ -12,7 +12,8 @@ inline constexpr int TOTAL_READ_FAILED = 2;  // errno says why
 inline constexpr int TOTAL_TOO_LARGE = 3;    // a line's hours or the sum do not fit
 inline constexpr int TOTAL_CANCELLED = 4;    // the caller's pause asked to stop
 
-// Sums the duration lines of the file at `path`, read as bytes. A UTF-8 byte
+// Sums the duration lines of the file at `path` (UTF-8), read as bytes, as
+// it is given: a pipe or a device is read to its end. A UTF-8 byte
 // order mark at its start is skipped; a UTF-16 one (either byte order) makes
 // the rest be read as UTF-16, turned into UTF-8 first. Gives TOTAL_OK with
 // the sum in `*total`, or another TOTAL_* with `*total` unchanged.
@@ -23,8 +24,14 @@ int Total_Duration_File(const char *path, std::int64_t *total);
 // The same, calling `pause` between blocks (see BlockPause).
 int Total_Duration_File(const char *path, std::int64_t *total, BlockPause pause);
 
+// The same for a regular file only, as the window wants: the open never
+// waits, and a FIFO, a device, the console or a directory is refused as a
+// file that cannot be opened (TOTAL_OPEN_FAILED).
+int Total_Regular_File(const char *path, std::int64_t *total);
+int Total_Regular_File(const char *path, std::int64_t *total, BlockPause pause);
+
 // The same for whatever `fd` gives until its end (a pipe will do: nothing is
-// sought). `fd` is left open.
+// sought). `fd` is left open; on Windows it must be in binary mode.
 int Total_Duration_Fd(int fd, std::int64_t *total);
 
 // After TOTAL_TOO_LARGE from the totals above: the line (from 1) whose hours

@@ -1,5 +1,7 @@
 // Calculate totals the data file named in the path control into the result
 // control, and changes nothing when there is no file to total.
+#include <sys/stat.h>
+
 #include <QTest>
 
 #include "app/app_state.h"
@@ -44,6 +46,14 @@ std::string writtenFile(const QTemporaryDir &directory, const char *name, const 
     return QFile::encodeName(file).toStdString();
 }
 
+// Not a regular file: a FIFO without a writer would hold the window in its
+// open for good, and /dev/zero in its reading.
+std::string fifo(const QTemporaryDir &directory) {
+    const std::string path = directory.filePath("fifo").toStdString();
+    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    return path;
+}
+
 const UntotalledPath kUntotalled[] = {
     {"MissingFile",
      [](const QTemporaryDir &directory) { return directory.filePath("absent.txt").toStdString(); }},
@@ -56,6 +66,9 @@ const UntotalledPath kUntotalled[] = {
      [](const QTemporaryDir &directory) {
          return writtenFile(directory, "sum.txt", QByteArray("2147483647:00:00\n").repeated(1200000));
      }},
+    {"Directory", [](const QTemporaryDir &directory) { return directory.path().toStdString(); }},
+    {"FifoWithoutWriter", fifo},
+    {"DevZero", [](const QTemporaryDir &) { return std::string("/dev/zero"); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, NothingToTotal, testing::ValuesIn(kUntotalled),

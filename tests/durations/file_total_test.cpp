@@ -44,6 +44,9 @@ const FileCase kFiles[] = {
     {"no final line feed", "1:00:00\n0:00:05", TOTAL_OK, 3605},
     {"carriage returns stay", "1:00:00\r\n0:30:00\r\n", TOTAL_OK, 5400},
     {"a Ctrl-Z ends nothing", "1:00:00\n\x1A\n1:00:00\n", TOTAL_OK, 7200},
+    // What a file read in the C run-time's text mode would lose on Windows.
+    {"CR LF lines around a Ctrl-Z", "1:00:00\r\n\x1A\r\n0:30:00\r\n\x1A\r\n2:00:00\r\n", TOTAL_OK,
+     3 * 3600 + 1800},
     {"UTF-8 byte order mark",
      "\xEF\xBB\xBF"
      "1:00:00\n2:00:00\n",
@@ -83,8 +86,8 @@ const FileCase kFiles[] = {
     {"UTF-16 hours beyond an int", utf16_file(u"2147483648:00:00\n", true), TOTAL_TOO_LARGE, 0},
 };
 
-// Every table runs against the streaming core, against the listing's reports
-// and against the plain fgets reading the core replaced.
+// Every table runs against the streaming core, its regular-file-only form,
+// the listing's reports and the plain fgets reading the core replaced.
 struct Reader {
     const char *name;
     int (*total)(const char *path, std::int64_t *total);
@@ -128,21 +131,24 @@ TEST_P(TotalDurationFile, FailsOnWhatIsNotAReadableFile) {
     TempDir dir;
     std::int64_t total = -1;
     errno = 0;
-    EXPECT_EQ(total_of((dir.path() / "missing.txt").string(), &total), TOTAL_OPEN_FAILED);
+    EXPECT_EQ(total_of(utf8_of(dir.path() / "missing.txt"), &total), TOTAL_OPEN_FAILED);
     EXPECT_EQ(errno, ENOENT);
     EXPECT_EQ(total_of("", &total), TOTAL_OPEN_FAILED);
     EXPECT_EQ(errno, ENOENT);
-    EXPECT_EQ(total_of(dir.path().string(), &total), TOTAL_READ_FAILED);
+#ifndef _WIN32
+    // Linux opens a directory and fails to read it; Windows opens none (see
+    // file_kinds_test.cpp), and its stdio reports that as "permission denied".
+    EXPECT_EQ(total_of(utf8_of(dir.path()), &total),
+              std::string(GetParam().name) == "RegularOnly" ? TOTAL_OPEN_FAILED : TOTAL_READ_FAILED);
     EXPECT_EQ(errno, EISDIR);
+#endif
     EXPECT_EQ(total, -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, TotalDurationFile,
-                         testing::Values(Reader{"Streaming", Total_Duration_File},
-                                         Reader{"Listing", Listed_Total_File},
-                                         Reader{"Reference", Reference_Total_File}),
-                         [](const testing::TestParamInfo<Reader> &info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Readers, TotalDurationFile,
+    testing::Values(Reader{"Streaming", Total_Duration_File}, Reader{"RegularOnly", Total_Regular_File},
+                    Reader{"Listing", Listed_Total_File}, Reader{"Reference", Reference_Total_File}),
+    [](const testing::TestParamInfo<Reader> &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "reference_total.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,6 +73,39 @@ std::string utf8_of_utf16(const std::string &bytes, bool big_endian) {
     return text;
 }
 
+// Bytes in a file of their own, removed once read. Not fmemopen, which
+// Windows lacks, nor tmpfile, whose names Windows' C run-time can give to two
+// processes at once.
+class FileOf {
+  public:
+    explicit FileOf(const std::string &bytes) {
+        static unsigned count = 0;
+        path_ = std::filesystem::temp_directory_path() /
+                ("durasum-reference-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
+        file_ = std::fopen(path_.string().c_str(), "w+b");
+        if (file_ != nullptr && (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() ||
+                                 std::fseek(file_, 0, SEEK_SET) != 0)) {
+            close();
+        }
+    }
+    ~FileOf() { close(); }
+    FileOf(const FileOf &) = delete;
+    FileOf &operator=(const FileOf &) = delete;
+
+    std::FILE *get() const { return file_; }
+
+  private:
+    void close() {
+        if (file_ != nullptr) std::fclose(file_);
+        file_ = nullptr;
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+
+    std::filesystem::path path_;
+    std::FILE *file_ = nullptr;
+};
+
 // Reads the rest of `file` as UTF-16, decodes it whole, and reads the text
 // the same way as any other.
 int total_utf16(std::FILE *file, bool big_endian, std::int64_t *total, std::int64_t *failed_line) {
@@ -78,12 +114,9 @@ int total_utf16(std::FILE *file, bool big_endian, std::int64_t *total, std::int6
     std::size_t n = 0;
     while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, n);
     if (std::ferror(file)) return TOTAL_READ_FAILED;
-    std::string text = utf8_of_utf16(bytes, big_endian);
-    std::FILE *memory = ::fmemopen(text.data(), text.size(), "rb");
-    if (memory == nullptr) return TOTAL_READ_FAILED;
-    const int status = total_lines(memory, total, failed_line);
-    std::fclose(memory);
-    return status;
+    const FileOf decoded(utf8_of_utf16(bytes, big_endian));
+    if (decoded.get() == nullptr) return TOTAL_READ_FAILED;
+    return total_lines(decoded.get(), total, failed_line);
 }
 
 }  // namespace
@@ -101,6 +134,12 @@ int Reference_Total_Stream(std::FILE *file, std::int64_t *total, std::int64_t *f
     const bool utf8_mark = n == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
     if (!utf8_mark && std::fseek(file, 0, SEEK_SET) != 0) return TOTAL_READ_FAILED;
     return total_lines(file, total, failed_line);
+}
+
+int Reference_Total_Bytes(const std::string &bytes, std::int64_t *total, std::int64_t *failed_line) {
+    const FileOf file(bytes);
+    if (file.get() == nullptr) return TOTAL_READ_FAILED;
+    return Reference_Total_Stream(file.get(), total, failed_line);
 }
 
 int Reference_Total_File(const char *path, std::int64_t *total) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 // As Total_Duration_File, and with the same results. After TOTAL_TOO_LARGE,
 // `*failed_line` (when given) is what Too_Large_Line gives.
@@ -13,3 +14,6 @@ int Reference_Total_File(const char *path, std::int64_t *total, std::int64_t *fa
 
 // The same for an open `file`, which must allow seeking to its start.
 int Reference_Total_Stream(std::FILE *file, std::int64_t *total, std::int64_t *failed_line = nullptr);
+
+// The same for `bytes` in memory.
+int Reference_Total_Bytes(const std::string &bytes, std::int64_t *total, std::int64_t *failed_line = nullptr);

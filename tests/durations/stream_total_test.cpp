@@ -1,7 +1,6 @@
 #include "durations/stream_total.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -11,6 +10,7 @@
 #include <thread>
 
 #include "chunked_source.h"
+#include "descriptors.h"
 #include "durations/file_total.h"
 #include "each_scanner.h"
 #include "reference_total.h"
@@ -29,11 +29,8 @@ struct Result {
 };
 
 Result reference(const std::string &bytes) {
-    std::string copy = bytes;
-    std::FILE *file = ::fmemopen(copy.data(), copy.size(), "rb");
     Result r{-1, -1, -1};
-    r.status = Reference_Total_Stream(file, &r.total, &r.failed_line);
-    std::fclose(file);
+    r.status = Reference_Total_Bytes(bytes, &r.total, &r.failed_line);
     if (r.status != TOTAL_TOO_LARGE) r.failed_line = 0;
     return r;
 }
@@ -296,7 +293,7 @@ TEST(TotalDurationFd, FindsTheMarkInAPipeThatSeeksNothing) {
     };
     for (const auto &bytes : texts) {
         int ends[2];
-        ASSERT_EQ(::pipe(ends), 0);
+        ASSERT_EQ(open_pipe(ends), 0);
         // Written a byte at a time at first, so the mark arrives in parts.
         std::thread writer([&] {
             for (std::size_t i = 0; i < 3; ++i) (void)!::write(ends[1], bytes.data() + i, 1);

@@ -1,34 +1,47 @@
-// Real files on disk for the tests, removed when the test ends.
+// Real files on disk for the tests, removed when the test ends. Names and
+// paths are UTF-8 on every platform.
 #pragma once
 
-#include <unistd.h>
-
-#include <cstdio>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+
+// The UTF-8 spelling of a path, and back.
+inline std::string utf8_of(const std::filesystem::path &path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+inline std::filesystem::path path_of(std::string_view utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
 
 class TempDir {
   public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "durasum-test-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
+        const auto base = std::filesystem::temp_directory_path();
+        auto seed =
+            static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+        do {
+            path_ = base / ("durasum-test-" + std::to_string(seed++));
+        } while (!std::filesystem::create_directory(path_));
     }
-    ~TempDir() { std::filesystem::remove_all(path_); }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
     TempDir(const TempDir &) = delete;
     TempDir &operator=(const TempDir &) = delete;
 
     const std::filesystem::path &path() const { return path_; }
 
-    // Writes `bytes` to a file called `name` in this directory; gives its path.
-    std::string write(const std::string &name, std::string_view bytes) const {
-        const std::string file = (path_ / name).string();
-        std::FILE *f = std::fopen(file.c_str(), "wb");
-        if (f != nullptr) {
-            std::fwrite(bytes.data(), 1, bytes.size(), f);
-            std::fclose(f);
-        }
-        return file;
+    // Writes `bytes` to a file called `name` (UTF-8) in this directory;
+    // gives its path in UTF-8.
+    std::string write(std::string_view name, std::string_view bytes) const {
+        const std::filesystem::path file = path_ / path_of(name);
+        std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return utf8_of(file);
     }
 
   private:

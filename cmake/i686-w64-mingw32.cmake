@@ -1,0 +1,22 @@
+# Cross-building the 32-bit Windows programs with Debian's mingw-w64. The
+# -posix compilers have the threads that std::mutex (and so GoogleTest) need.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+
+set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# One file per program: the C and C++ run-times and winpthread linked in, so
+# that the .exe needs only the DLLs every Windows has.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+# Tests and test discovery run the programs under Wine.
+find_program(DURASUM_WINE wine REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${DURASUM_WINE})
