@@ -37,9 +37,12 @@ bool startBackend(char **argv, std::string &problem);
 // A top-level window built as `resource` says: its client area is
 // width x height at 96 dots per inch (scaled to the system's DPI), each control
 // at its place and size in the same units, a text control's caption just above
-// its top-left corner, Enter anywhere in the window pressing the default
-// button. The window is hidden until showPanelWindow. Every text control shows
-// the empty text.
+// its top-left corner, the keyboard focus going from control to control in the
+// resource's order, Enter pressing the focused button or, from anywhere else,
+// the default button, and Escape doing nothing. The window is never smaller
+// than that client area. A text longer than its control shows its end, and
+// the whole text as a tooltip. The window is hidden until showPanelWindow.
+// Every text control shows the empty text.
 PanelWindow *createPanelWindow(int handle, const PanelResource &resource);
 void destroyPanelWindow(PanelWindow *window);
 void showPanelWindow(PanelWindow *window);

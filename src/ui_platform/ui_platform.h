@@ -126,8 +126,9 @@ int EnableDragAndDrop(int panel);
 // EVENT_CLOSE; the window stays until the program discards its panel. A panel
 // gets EVENT_GOT_FOCUS and EVENT_LOST_FOCUS as its window becomes and stops
 // being the active one, a control as it gains and loses the keyboard focus;
-// clicking a button (or pressing its mnemonic, or Space on it) gives it
-// EVENT_COMMIT, and Enter anywhere in the panel does so to the default button.
+// clicking a button (or pressing its mnemonic, or Space or Enter on it) gives
+// it EVENT_COMMIT, and Enter anywhere else in the panel does so to the
+// default button. Escape closes nothing.
 int RunUserInterface();
 int QuitUserInterface(int code);
 

@@ -2,6 +2,7 @@
 // control, and changes nothing when there is no file to total.
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include "app/app_state.h"
@@ -15,10 +16,22 @@ TEST_F(Program, CalculateShowsTheTotalOfTheDurationLines) {
     EXPECT_EQ(shown(PANEL_RESULT), "4:15:30");
 }
 
-TEST_F(Program, EnterCalculates) {
+TEST_F(Program, EnterCalculatesFromAFieldAndPressesAFocusedButton) {
     show(PANEL_PATH, dataFile("laps.txt", "1:00:00\n0:00:01\n").toStdString());
-    QTest::keyClick(window()->control(PANEL_PATH), Qt::Key_Return);
-    EXPECT_EQ(shown(PANEL_RESULT), "1:00:01");
+    window()->activateWindow();
+    QCoreApplication::processEvents();
+    const auto enterIn = [this](int control) {
+        window()->control(control)->setFocus();
+        QTest::keyClick(window()->control(control), Qt::Key_Return);
+    };
+    for (const int field : {PANEL_PATH, PANEL_RESULT}) {
+        press(kResetButton);
+        enterIn(field);
+        EXPECT_EQ(shown(PANEL_RESULT), "1:00:01") << "Enter in control " << field;
+    }
+    // Reset, focused, empties the total rather than letting Calculate run.
+    enterIn(kResetButton);
+    EXPECT_EQ(shown(PANEL_RESULT), "");
 }
 
 struct UntotalledPath {

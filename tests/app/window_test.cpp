@@ -1,7 +1,9 @@
 // The window's own events: closing it ends the program's loop, focus changes
 // nothing, and without a display the program stops at once saying why.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -33,6 +35,21 @@ TEST_F(Program, FocusChangesNeitherControl) {
     }
     EXPECT_EQ(shown(PANEL_PATH), "/home/ann/times.txt");
     EXPECT_EQ(shown(PANEL_RESULT), "4:15:30");
+}
+
+TEST_F(Program, TabGoesFromThePathToBrowseCalculateResetAndTheTotal) {
+    window()->activateWindow();
+    QCoreApplication::processEvents();
+    window()->control(PANEL_PATH)->setFocus();
+    std::vector<QWidget *> visited{QApplication::focusWidget()};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(visited,
+              (std::vector<QWidget *>{window()->control(PANEL_PATH), window()->control(kBrowseButton),
+                                      window()->control(kCalculateButton), window()->control(kResetButton),
+                                      window()->control(PANEL_RESULT)}));
 }
 
 TEST(ProgramStart, WithoutADisplayStopsWithOneLineSayingWhy) {

@@ -292,12 +292,13 @@ TEST(ProgramResource, IsReadAsThePanelItDescribes) {
     EXPECT_STREQ(panel.title, "Durasum");
     EXPECT_STREQ(panel.callback, "PanelCB");
     ASSERT_EQ(panel.controlCount, 5u);
-    const int ids[] = {2, 3, 7, 4, 5};
+    // In the order the keyboard focus takes: path, Browse, Calculate, Reset, total.
+    const int ids[] = {2, 3, 4, 5, 7};
     for (std::size_t i = 0; i < panel.controlCount; ++i) EXPECT_EQ(panel.controls[i].id, ids[i]);
     EXPECT_TRUE(panel.controls[0].readOnly);
-    EXPECT_TRUE(panel.controls[2].readOnly);
-    EXPECT_TRUE(panel.controls[3].isDefault);
-    EXPECT_STREQ(panel.controls[3].callback, "cmdCalcTime");
+    EXPECT_TRUE(panel.controls[4].readOnly);
+    EXPECT_TRUE(panel.controls[2].isDefault);
+    EXPECT_STREQ(panel.controls[2].callback, "cmdCalcTime");
 }
 
 }  // namespace

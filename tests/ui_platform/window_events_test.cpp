@@ -1,6 +1,6 @@
 // What happens to a panel's window reaches the program as callback events: a
 // close request (the window stays), activation, keyboard focus, clicks, and
-// Enter pressing the default button.
+// Enter pressing the focused button or the default one.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -100,35 +100,75 @@ TEST_F(WindowEvents, ClickingAButtonCommitsIt) {
     }
 }
 
+TEST_F(WindowEvents, TabGoesThroughTheControlsInTheResourcesOrder) {
+    panel_.window()->activateWindow();
+    settle();
+    panel_.text(kNameText)->setFocus();
+    std::vector<QWidget *> visited;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget());
+    }
+    PanelWindow *w = panel_.window();
+    EXPECT_EQ(visited, (std::vector<QWidget *>{w->control(kShownText), w->control(kGoButton),
+                                               w->control(kOtherButton), w->control(kNameText)}));
+}
+
+TEST_F(WindowEvents, TheWindowIsNeverSmallerThanItsContent) {
+    const QSize content = panel_.window()->size();
+    panel_.window()->resize(content.width() / 3, content.height() / 3);
+    settle();
+    EXPECT_EQ(panel_.window()->size(), content);
+    EXPECT_EQ(panel_.window()->minimumSize(), content);
+}
+
+TEST_F(WindowEvents, ALongTextShowsItsEndAndAllOfItAsATooltip) {
+    const std::string folder = "/home/ann/recordings/" + std::string(200, 'x') + "/";
+    const struct {
+        std::string text;
+        bool tooltip;
+    } cases[] = {{folder + "season-2.txt", true}, {"/home/ann/short.txt", false}, {"", false}};
+    for (const auto &c : cases) {
+        ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_CTRL_VAL, c.text.c_str()), 0);
+        QLineEdit *text = panel_.text(kShownText);
+        EXPECT_EQ(text->cursorPosition(), static_cast<int>(c.text.size())) << c.text;
+        EXPECT_EQ(text->toolTip(), c.tooltip ? QString::fromStdString(c.text) : QString()) << c.text;
+    }
+}
+
 struct KeyCase {
     const char *name;
     int focused;
     Qt::Key key;
-    bool pressesDefault;
+    int pressed;  // the button committed, or 0 for none
 };
 
 class KeyInWindow : public WindowEvents, public testing::WithParamInterface<KeyCase> {};
 
-TEST_P(KeyInWindow, EnterPressesTheDefaultButtonOnce) {
+TEST_P(KeyInWindow, EnterPressesTheFocusedButtonOrTheDefaultOneOnce) {
     panel_.window()->activateWindow();
     settle();
     QWidget *focused = panel_.window()->control(GetParam().focused);
     focused->setFocus();
     recordedEvents().clear();
     QTest::keyClick(focused, GetParam().key);
-    const std::vector<RecordedEvent> expected = GetParam().pressesDefault
-                                                    ? std::vector{event(kGoButton, EVENT_COMMIT)}
+    const std::vector<RecordedEvent> expected = GetParam().pressed != 0
+                                                    ? std::vector{event(GetParam().pressed, EVENT_COMMIT)}
                                                     : std::vector<RecordedEvent>{};
     EXPECT_EQ(recordedOf(EVENT_COMMIT), expected);
+    EXPECT_EQ(panelEvents(), std::vector<RecordedEvent>{}) << "Escape or Enter raised a panel event";
+    EXPECT_TRUE(panel_.window()->isVisible());
 }
 
 const KeyCase kKeys[] = {
-    {"ReturnInEditableText", kNameText, Qt::Key_Return, true},
-    {"EnterInReadOnlyText", kShownText, Qt::Key_Enter, true},
-    {"ReturnOnAnotherButton", kOtherButton, Qt::Key_Return, true},
-    {"ReturnOnTheDefaultButton", kGoButton, Qt::Key_Return, true},
-    {"LetterInText", kNameText, Qt::Key_A, false},
-    {"EscapeOnAnotherButton", kOtherButton, Qt::Key_Escape, false},
+    {"ReturnInEditableText", kNameText, Qt::Key_Return, kGoButton},
+    {"EnterInReadOnlyText", kShownText, Qt::Key_Enter, kGoButton},
+    {"ReturnOnAnotherButton", kOtherButton, Qt::Key_Return, kOtherButton},
+    {"EnterOnAnotherButton", kOtherButton, Qt::Key_Enter, kOtherButton},
+    {"ReturnOnTheDefaultButton", kGoButton, Qt::Key_Return, kGoButton},
+    {"LetterInText", kNameText, Qt::Key_A, 0},
+    {"EscapeOnAnotherButton", kOtherButton, Qt::Key_Escape, 0},
+    {"EscapeInText", kNameText, Qt::Key_Escape, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, KeyInWindow, testing::ValuesIn(kKeys),

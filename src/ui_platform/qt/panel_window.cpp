@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyle>
 #include <string>
 
 #include "ui_platform/backend.h"
@@ -81,10 +82,20 @@ void PanelWindow::enableFileDrops() {
     setAcceptDrops(true);
 }
 
+// A text longer than its field shows its end, where a path has the file's
+// name, and the whole of it as the field's tooltip.
 void PanelWindow::showText(int control, std::string_view bytes) {
     const Control *found = find(control);
     if (found == nullptr || found->text == nullptr) return;
-    found->text->setText(displayString(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()))));
+    QLineEdit *text = found->text;
+    const QString shown = displayString(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    text->setText(shown);
+    text->setCursorPosition(static_cast<int>(shown.size()));
+    // QLineEdit keeps its frame and two pixels either side free of text.
+    const int frame = text->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, text);
+    const QMargins margins = text->textMargins() + text->contentsMargins();
+    const int room = text->width() - margins.left() - margins.right() - 2 * frame - 4;
+    text->setToolTip(text->fontMetrics().horizontalAdvance(shown) > room ? shown : QString());
 }
 
 QWidget *PanelWindow::control(int id) const {
@@ -107,11 +118,14 @@ void PanelWindow::changeEvent(QEvent *event) {
 }
 
 // Line edits and buttons other than the default one pass Enter/Return on to
-// the window.
+// the window: a focused button is pressed, as Space would press it; from
+// anywhere else, the default button.
 void PanelWindow::keyPressEvent(QKeyEvent *event) {
     const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isEnter && defaultButton_ != nullptr && defaultButton_->isEnabled()) {
-        defaultButton_->click();
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    QPushButton *pressed = focused != nullptr ? focused : defaultButton_;
+    if (isEnter && pressed != nullptr && pressed->isEnabled()) {
+        pressed->click();
         event->accept();
         return;
     }
