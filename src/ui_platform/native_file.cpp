@@ -4,16 +4,31 @@
 
 #include <cerrno>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #ifdef _WIN32
 #include "ui_platform/wide_text.h"
 
-std::FILE *openForReading(const std::string &path) {
+std::FILE *openRegularFile(const std::string &path, PathKind &kind) {
+    kind = PathKind::absent;
     const std::wstring wide = widened(path);
     if (wide.empty()) {
         errno = ENOENT;
         return nullptr;
     }
-    return _wfopen(wide.c_str(), L"rb");
+    std::FILE *file = _wfopen(wide.c_str(), L"rb");
+    if (file == nullptr) return nullptr;
+    // CON, NUL, COM1 and pipes open as files too.
+    if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK) {
+        std::fclose(file);
+        kind = PathKind::other;
+        return nullptr;
+    }
+    kind = PathKind::regularFile;
+    return file;
 }
 
 PathKind pathKind(const std::string &path) {
@@ -25,7 +40,33 @@ PathKind pathKind(const std::string &path) {
 
 #else
 
-std::FILE *openForReading(const std::string &path) { return std::fopen(path.c_str(), "rb"); }
+std::FILE *openRegularFile(const std::string &path, PathKind &kind) {
+    kind = PathKind::absent;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status;
+    const int flags = fcntl(fd, F_GETFL);
+    if (fstat(fd, &status) != 0 || flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+        return nullptr;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        close(fd);
+        kind = PathKind::other;
+        return nullptr;
+    }
+    std::FILE *file = fdopen(fd, "rb");
+    if (file == nullptr) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+        return nullptr;
+    }
+    kind = PathKind::regularFile;
+    return file;
+}
 
 PathKind pathKind(const std::string &path) {
     struct stat status;

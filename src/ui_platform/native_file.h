@@ -14,10 +14,13 @@ inline constexpr char kPathSeparators[] = "/";
 inline constexpr char kPathSeparator = '/';
 #endif
 
-// For reading, in binary: the bytes as stored, CR LF and 0x1A included. Null
-// with errno set when it cannot be opened.
-std::FILE *openForReading(const std::string &path);
-
 enum class PathKind { absent, regularFile, other };
+
+// A regular file, for reading in binary: the bytes as stored, CR LF and 0x1A
+// included. It is opened without waiting, so that a FIFO without a writer or
+// a device is let go at once rather than read forever. Null with `kind`
+// PathKind::absent and errno set when it cannot be opened, or with `kind`
+// PathKind::other when it is not a regular (on Windows: disk) file.
+std::FILE *openRegularFile(const std::string &path, PathKind &kind);
 
 PathKind pathKind(const std::string &path);

@@ -11,11 +11,16 @@
 #include "ui_platform/ui_platform.h"
 
 ResourceStatus readResourceFile(const std::string &path, std::string &text, std::string &message) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(openForReading(path), std::fclose);
+    PathKind kind = PathKind::absent;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(openRegularFile(path, kind), std::fclose);
     const auto failed = [&] {
         message = path + ": cannot read: " + std::strerror(errno);
         return ResourceStatus::missing;
     };
+    if (kind == PathKind::other) {
+        message = path + ": cannot read: not a regular file";
+        return ResourceStatus::missing;
+    }
     if (!file) return failed();
     text.clear();
     char chunk[4096];

@@ -8,9 +8,10 @@
 #include "ui_platform/callback_binding.h"
 #include "ui_platform/panel_resource.h"
 
-// The whole text of the file at `path`, byte for byte. Gives
+// The whole text of the regular file at `path`, byte for byte. Gives
 // ResourceStatus::missing with `message` as "path: cannot read: why" when it
-// cannot be read, and ResourceStatus::malformed for a file larger than
+// cannot be read or is not a regular file (a FIFO, a device, a directory),
+// and ResourceStatus::malformed for a file larger than
 // kMaxResourceBytes, which is not read to its end.
 ResourceStatus readResourceFile(const std::string &path, std::string &text, std::string &message);
 

@@ -191,6 +191,19 @@ case "$case_name" in
     expect_one_line_failure "$status" "$work/stderr" "with an incomplete resource"
     grep -q 'lacks what the program needs: the panel callback "PanelCB"$' "$work/stderr" ||
       fail "the message does not name the panel callback: $(cat "$work/stderr")" ;;
+  resource-not-regular)
+    # A FIFO without a writer would block before any window, a link to
+    # /dev/zero read until memory ran out: both end the program with -1.
+    mkdir -p "$work/bin"
+    cp "$program" "$work/bin/"
+    for kind in fifo zero; do
+      rm -f "$work/bin/Durasum.uir"
+      if [ "$kind" = fifo ]; then mkfifo "$work/bin/Durasum.uir"; else ln -s /dev/zero "$work/bin/Durasum.uir"; fi
+      in_x timeout 20 "$work/bin/durasum" 2>"$work/stderr"
+      expect_one_line_failure $? "$work/stderr" "with a $kind as the resource"
+      grep -q 'Durasum.uir: cannot read: not a regular file$' "$work/stderr" ||
+        fail "with a $kind as the resource: $(cat "$work/stderr")"
+    done ;;
   bare-server-starts)
     # With no other client, the X server resets whenever the last one leaves;
     # no start may then abort or take the server for absent.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <array>
@@ -282,6 +284,35 @@ TEST(ResourceText, MissingFileIsMissingNotMalformed) {
     EXPECT_EQ(readResourceFile(absent, text, message), ResourceStatus::missing);
     EXPECT_EQ(message, absent + ": cannot read: No such file or directory");
 }
+
+// Each would block or never end: a FIFO without a writer blocks in open, and
+// /dev/zero reads without an end.
+struct NotRegularCase {
+    const char *name;
+    bool (*make)(const std::string &path);
+};
+
+class NotRegularResource : public testing::TestWithParam<NotRegularCase> {};
+
+TEST_P(NotRegularResource, IsRefusedAtOnce) {
+    QTemporaryDir directory;
+    const std::string path = pathBytes(directory.filePath("Durasum.uir")).toStdString();
+    ASSERT_TRUE(GetParam().make(path));
+    std::string text;
+    std::string message;
+    EXPECT_EQ(readResourceFile(path, text, message), ResourceStatus::missing);
+    EXPECT_EQ(message, path + ": cannot read: not a regular file");
+}
+
+const NotRegularCase kNotRegular[] = {
+    {"FifoWithoutWriter", [](const std::string &path) { return mkfifo(path.c_str(), 0600) == 0; }},
+    {"LinkToDevZero", [](const std::string &path) { return symlink("/dev/zero", path.c_str()) == 0; }},
+    {"LinkToDevNull", [](const std::string &path) { return symlink("/dev/null", path.c_str()) == 0; }},
+    {"Directory", [](const std::string &path) { return mkdir(path.c_str(), 0700) == 0; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, NotRegularResource, testing::ValuesIn(kNotRegular),
+                         [](const testing::TestParamInfo<NotRegularCase> &info) { return info.param.name; });
 
 TEST(ProgramResource, IsReadAsThePanelItDescribes) {
     PanelResource panel{};
