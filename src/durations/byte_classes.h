@@ -11,11 +11,14 @@ struct ByteClasses {
     std::uint64_t blank;        // tab to carriage return and space, the line feed included
 };
 
-// Classes `count` runs of 64 bytes from `at` into out[0] to out[count - 1].
-using ClassifyBytes = void (*)(const char *at, int count, ByteClasses *out);
+// Classes `count` runs of 64 bytes from `at` into out[0] to out[count - 1]
+// (count at most BYTE_CLASSES_MAX_RUNS); gives the number of line feeds in
+// them.
+using ClassifyBytes = int (*)(const char *at, int count, ByteClasses *out);
+inline constexpr int BYTE_CLASSES_MAX_RUNS = 64;
 
-void Classify_Bytes_Portable(const char *at, int count, ByteClasses *out);
+int Classify_Bytes_Portable(const char *at, int count, ByteClasses *out);
 #if defined(__x86_64__) || defined(__i386__)
-void Classify_Bytes_Sse2(const char *at, int count, ByteClasses *out);
-void Classify_Bytes_Avx2(const char *at, int count, ByteClasses *out);
+int Classify_Bytes_Sse2(const char *at, int count, ByteClasses *out);
+int Classify_Bytes_Avx2(const char *at, int count, ByteClasses *out);
 #endif

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "durations/byte_classes.h"
 #include "durations/word_bytes.h"
 
@@ -10,7 +12,8 @@ static_assert(gather(0x8000800000000080ULL) == 0xA1);
 
 }  // namespace
 
-void Classify_Bytes_Portable(const char *at, int count, ByteClasses *out) {
+int Classify_Bytes_Portable(const char *at, int count, ByteClasses *out) {
+    int newlines = 0;
     for (int c = 0; c < count; ++c, at += 64) {
         ByteClasses k{0, 0, 0};
         for (int i = 0; i < 8; ++i) {
@@ -20,5 +23,7 @@ void Classify_Bytes_Portable(const char *at, int count, ByteClasses *out) {
             k.blank |= gather(Word_Blanks(word)) << (8 * i);
         }
         out[c] = k;
+        newlines += std::popcount(k.newline);
     }
+    return newlines;
 }

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstring>
 
-#include "durations/duration_line.h"
 #include "durations/file_total.h"
+#include "durations/hms_scan.h"
 #include "durations/scanner_choice.h"
 #include "durations/text_class.h"
 #include "durations/word_bytes.h"
@@ -38,47 +39,72 @@ static_assert(number_of(0x3A3A3A3A3A3A3039ULL, 2) == 90);
 // sum does not fit): its hours do not fit, which names the line.
 constexpr int HOURS_TOO_LARGE = -2;
 
-// The general conversion of the piece's text from `text` to `end`, with the
-// piece briefly terminated in place.
-[[gnu::noinline]] int add_general(char *text, char *end, std::int64_t *sum) {
-    const char after = *end;
-    *end = '\0';
-    LineDuration line{};
-    const int status = Read_Duration_Line(text, &line);
-    *end = after;
-    if (status == LINE_TOO_LARGE) return HOURS_TOO_LARGE;
+// Adds `value` to the sum, or gives TOTAL_TOO_LARGE.
+[[gnu::always_inline]] inline int add_value(std::int64_t value, std::int64_t *sum) {
     std::int64_t next = 0;
-    if (status != LINE_COUNTED) return TOTAL_OK;
-    if (__builtin_add_overflow(*sum, line.value, &next)) return TOTAL_TOO_LARGE;
+    if (__builtin_add_overflow(*sum, value, &next)) return TOTAL_TOO_LARGE;
     *sum = next;
     return TOTAL_OK;
 }
 
+// The general conversion of the piece's text from `text` to `end`, with the
+// piece briefly terminated in place. The text starts with seven digits or
+// colons, so trimming it and the seven-character check would change
+// nothing: the conversion is all that is left of the line's rules.
+[[gnu::noinline]] int add_general(char *text, char *end, std::int64_t *sum) {
+    const char after = *end;
+    *end = '\0';
+    std::int64_t hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    const int fields = Scan_HMS(text, &hours, &minutes, &seconds);
+    *end = after;
+    if (fields != 3) return TOTAL_OK;
+    if (hours < INT_MIN || hours > INT_MAX) return HOURS_TOO_LARGE;
+    return add_value(hours * 3600 + minutes * 60 + seconds, sum);
+}
+
 constexpr int NOT_PLAIN = -1;
 
-// The usual shape, "H...H:MM:SS" with one to seven digits of hours and two
-// each of minutes and seconds, read from `text`, `length` bytes of the
-// piece; anything else gives NOT_PLAIN and is left to the general
+constexpr std::int64_t POWERS_OF_TEN[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// The text of a piece that starts with seven digits or colons, read from
+// `text`, `length` bytes of the piece, where its shape is plain: hours of
+// up to sixteen digits followed by ":MM:SS", or a text that cannot have
+// three fields because its hours (none, or all its digits) are not followed
+// by a colon. Anything else gives NOT_PLAIN and is left to the general
 // conversion. Bytes past the piece may be read: they can only send a line
 // to the general conversion, never change a value.
 [[gnu::always_inline]] inline int add_plain(const char *text, std::ptrdiff_t length, std::int64_t *sum) {
     const std::uint64_t head = Load_Word(text);
     const std::uint64_t not_digits = ~Word_Digits(head) & WORD_HIGHS;
-    const int hours_length = first_byte(not_digits);
-    if (hours_length == 0 || hours_length > 7 || hours_length + 6 > length) return NOT_PLAIN;
+    int hours_length = first_byte(not_digits);
+    std::int64_t hours = 0;
+    if (not_digits != 0) {
+        if (hours_length == 0) return TOTAL_OK;  // no hours, no fields
+        hours = number_of(head, hours_length);
+    } else {
+        const std::uint64_t next = Load_Word(text + 8);
+        const std::uint64_t more_not_digits = ~Word_Digits(next) & WORD_HIGHS;
+        if (more_not_digits == 0) return NOT_PLAIN;
+        const int more = first_byte(more_not_digits);
+        hours_length = 8 + more;
+        hours = number_of(head, 8) * POWERS_OF_TEN[more] + (more > 0 ? number_of(next, more) : 0);
+    }
+    // Hours end at the piece's end or at anything but a colon: one field at
+    // most, so the line adds nothing.
+    if (hours_length >= length || text[hours_length] != ':') return TOTAL_OK;
+    if (hours_length + 6 > length) return NOT_PLAIN;
     // ":MM:SS" becomes 0, m, m, 0, s, s: any other byte there has its top
     // bit set, or gains it when added to FIELD_LIMIT.
     const std::uint64_t fields = (Load_Word(text + hours_length) ^ FIELD_SHAPE) & FIELD_BYTES;
     if (((fields | (fields + FIELD_LIMIT)) & WORD_HIGHS) != 0) return NOT_PLAIN;
+    if (hours > INT_MAX) return HOURS_TOO_LARGE;
     // Both pairs at once: minutes in the lowest byte, seconds in the fourth.
     const std::uint64_t pairs = (fields >> 8) * 10 + (fields >> 16);
-    const std::int64_t value = number_of(head, hours_length) * 3600 +
-                               static_cast<std::int64_t>(pairs & 0xFF) * 60 +
-                               static_cast<std::int64_t>((pairs >> 24) & 0xFF);
-    std::int64_t next = 0;
-    if (__builtin_add_overflow(*sum, value, &next)) return TOTAL_TOO_LARGE;
-    *sum = next;
-    return TOTAL_OK;
+    return add_value(hours * 3600 + static_cast<std::int64_t>(pairs & 0xFF) * 60 +
+                         static_cast<std::int64_t>((pairs >> 24) & 0xFF),
+                     sum);
 }
 
 // Judges the piece [begin, end) as the line it stands for: gives TOTAL_OK,
@@ -115,7 +141,7 @@ int end_line(char **line, char *line_end, std::int64_t *sum) {
 }
 
 // Runs of 64 bytes are classed together, to amortise the classifier's call.
-constexpr int CLASSED_RUN = 64;
+constexpr int CLASSED_RUN = BYTE_CLASSES_MAX_RUNS;
 
 // Bit i set when bytes i to i + 6 of 64 are all digits or colons, `next`
 // being the classes of the 64 bytes that follow.
@@ -132,13 +158,51 @@ static_assert(seven_from(0x3FULL << 58, 0x1) == 1ULL << 58);
 static_assert(seven_from(0x1FULL << 59, 0x1) == 0);
 static_assert(seven_from(1ULL << 63, 0x3F) == 1ULL << 63);
 
-// Judges the line whose text begins at `text`, one of the seven-character
-// check's, and whose line feed lies before `end`: the line is a piece.
-[[gnu::always_inline]] inline int add_text(char *text, char *end, std::int64_t *sum) {
+// "H:MM:SS" and "HH:MM:SS", the shapes of nearly every duration line, read
+// from the eight bytes at `text` at once. The first seven bytes are digits
+// or colons, so their colons tell "H:MM:SS", which is shifted into
+// "0H:MM:SS"; then one test, without a branch between the shapes, checks
+// "HH:MM:SS", whose eighth byte (a digit) then lies in the same line.
+// Gives false for any other text.
+[[gnu::always_inline]] inline bool read_short_hours(const char *text, std::int64_t *value) {
+    constexpr std::uint64_t SEVEN = 0x00FFFFFFFFFFFFFFULL;
+    constexpr std::uint64_t ONE_DIGIT_COLONS = 0x0000008000008000ULL;  // bytes 1 and 4
+    constexpr std::uint64_t TWO_DIGIT_COLONS = 0x0000800000800000ULL;  // bytes 2 and 5
+    constexpr std::uint64_t TENS = WORD_ONES * 0x76;                   // 10 + 0x76 = 0x80
+    // Digits become 0 to 9, colons 10.
+    const std::uint64_t x = Load_Word(text) ^ (WORD_ONES * '0');
+    const bool one_digit = (((x & SEVEN) + (SEVEN & TENS)) & WORD_HIGHS) == ONE_DIGIT_COLONS;
+    const std::uint64_t hh = x << (8 * static_cast<unsigned>(one_digit));
+    // Only bytes of 10 have the top bit after adding TENS, as no byte but
+    // the last, whose carry falls off, is above 10; a byte from 0x80 up
+    // has it before.
+    if (((hh | (hh + TENS)) & WORD_HIGHS) != TWO_DIGIT_COLONS) return false;
+    // Each pair is ten times its first digit plus its second: hours in byte
+    // 0, minutes in 3, seconds in 6.
+    const std::uint64_t pairs = hh * 10 + (hh >> 8);
+    *value = static_cast<std::int64_t>((pairs & 0xFF) * 3600 + ((pairs >> 24) & 0xFF) * 60 +
+                                       ((pairs >> 48) & 0xFF));
+    return true;
+}
+
+// The rest of add_text's work, out of the loop that judges texts.
+[[gnu::noinline]] int add_text_other(char *text, char *end, std::int64_t *sum) {
     const int plain = add_plain(text, end - text, sum);
     if (plain != NOT_PLAIN) return plain;
     char *const newline = static_cast<char *>(std::memchr(text, '\n', static_cast<std::size_t>(end - text)));
     return add_general(text, newline + 1, sum);
+}
+
+// Judges the line whose text begins at `text`, one of the seven-character
+// check's, and whose line feed lies before `end`: the line is a piece.
+[[gnu::always_inline]] inline int add_text(char *text, char *end, std::int64_t *sum) {
+    std::int64_t value = 0;
+    if (read_short_hours(text, &value)) return add_value(value, sum);
+    // Through a copy, so that the caller's sum can stay in a register.
+    std::int64_t other = *sum;
+    const int status = add_text_other(text, end, &other);
+    *sum = other;
+    return status;
 }
 
 // The lowest bit set in `bits`, or 63 when none is: unlike countr_zero, no
@@ -194,14 +258,16 @@ int scan_lines(char **line, char **at, char *end, std::int64_t *sum, std::int64_
     std::uint64_t start_in = 1;
     std::uint64_t run_in = 0;
     char *p = *at;
-    std::int64_t newline_count = 0;
+    // Each 64 bytes are judged with the classes of the 64 after them, and
+    // the last classes of one run begin the next: classes[0] is always the
+    // classes of the 64 bytes at p. Line feeds are counted as classed.
+    const bool classed = end - p >= 128;
+    std::int64_t newline_count = classed ? classify(p, 1, classes) : 0;
     while (end - p >= 128) {
-        // Each 64 bytes are judged with the classes of the 64 after them.
         const int count = static_cast<int>(std::min<std::ptrdiff_t>(CLASSED_RUN, (end - p) / 64 - 1));
-        classify(p, count + 1, classes);
+        newline_count += classify(p + 64, count, classes + 1);
         for (int c = 0; c < count; ++c, p += 64) {
             const std::uint64_t newlines = classes[c].newline;
-            newline_count += std::popcount(newlines);
             const std::uint64_t blank = classes[c].blank & ~newlines;
             const std::uint64_t starts = newlines << 1 | start_in;
             start_in = newlines >> 63;
@@ -242,7 +308,10 @@ int scan_lines(char **line, char **at, char *end, std::int64_t *sum, std::int64_
                 if (judged != TOTAL_OK) return judged;
             }
         }
+        classes[0] = classes[count];
     }
+    // The 64 bytes at p were classed, but are left to the caller.
+    if (classed) newline_count -= std::popcount(classes[0].newline);
     // The line not yet ended is left whole to the caller.
     const int judged = judge_found(&found, open, end, sum, line);
     if (judged != TOTAL_OK) return judged;

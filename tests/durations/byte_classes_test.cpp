@@ -21,27 +21,37 @@ std::string bytes_to_class() {
     for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
     static const char kEdges[] = "\b\t\n\v\f\r\x0E\x1F !/09:;\x7F\x80\x89\x8A\xA0\xB0\xBA\xFF";
     std::mt19937 rng(7);
-    while (bytes.size() < 64 * 64) {
+    while (bytes.size() < 64 * BYTE_CLASSES_MAX_RUNS) {
         bytes += rng() % 4 == 0 ? static_cast<char>(rng()) : kEdges[rng() % (sizeof kEdges - 1)];
     }
     return bytes;
 }
 
-TEST_P(ByteClassesOf, MatchTheirDefinitionOnEveryByte) {
-    const std::string bytes = bytes_to_class();
+void check_classes(const std::string &bytes) {
     const int runs = static_cast<int>(bytes.size() / 64);
-    ByteClasses classes[64];
-    ASSERT_LE(runs, 64);
-    Current_Scanner()->classify(bytes.data(), runs, classes);
+    ByteClasses classes[BYTE_CLASSES_MAX_RUNS];
+    ASSERT_LE(runs, BYTE_CLASSES_MAX_RUNS);
+    const int newlines = Current_Scanner()->classify(bytes.data(), runs, classes);
+    int want_newlines = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
         const ByteClasses &k = classes[i / 64];
         const int bit = static_cast<int>(i % 64);
         const auto has = [&](std::uint64_t mask) { return ((mask >> bit) & 1) != 0; };
+        want_newlines += c == '\n';
         EXPECT_EQ(has(k.newline), c == '\n') << "byte " << static_cast<int>(static_cast<unsigned char>(c));
         EXPECT_EQ(has(k.digit_colon), is_digit(c) || c == ':')
             << "byte " << static_cast<int>(static_cast<unsigned char>(c));
         EXPECT_EQ(has(k.blank), is_blank(c)) << "byte " << static_cast<int>(static_cast<unsigned char>(c));
+    }
+    EXPECT_EQ(newlines, want_newlines);
+}
+
+TEST_P(ByteClassesOf, MatchTheirDefinitionOnEveryByte) {
+    // The most runs there may be, and line feeds only: the most that can be
+    // counted at once.
+    for (const std::string &bytes : {bytes_to_class(), std::string(64 * BYTE_CLASSES_MAX_RUNS, '\n')}) {
+        check_classes(bytes);
     }
 }
 

@@ -93,6 +93,17 @@ const std::string kEdges[] = {
     filler(2044, 'y') + "3:00:00",
     "2147483647:00:00\n2147483648:0:0\n",
     "1:00:00\n99999999999:00:00 x\n",
+    // Texts a byte away from the shapes read eight bytes at a time, and hours
+    // of up to sixteen digits and more, repeated past the bytes that the
+    // scanner leaves to its plain loop at a block's end.
+    repeated("1:23:45\n12:34:56\n12:34:5x\n12:34:5\xFF\n1:23:4:\n12:34:5:\n1:2::45\n::::::::\n9:59:5\n"
+             "123:45:67\n12:345:6\n1:23:456\n12:34:567\n0:00:00\n99:99:99\n",
+             3),
+    repeated("12345678\n1234567890123456\n1234567 \n0000000000000012:00:00\n00000000000000012:34:56\n"
+             "2147483647:59:59\n",
+             3) +
+        "1234567890123456:00:00\n",
+    repeated("0:00:01\n", 20) + "12345678901234567:00:00\n",
     // Hours that do not fit in a later piece of a long line, after a NUL, in
     // a last line without a line feed, after a sum that nearly does not.
     "1:00:00\r\n" + filler(1022, 'x') + "2147483648:00:00\n3:00:00\n",
