@@ -35,6 +35,15 @@ struct DecodeCase {
 
 const std::string kReplacement = "\xEF\xBF\xBD";
 
+std::string little_endian_of(const std::u16string &units) {
+    std::string bytes;
+    for (const char16_t u : units) {
+        bytes += static_cast<char>(u & 0xFF);
+        bytes += static_cast<char>(u >> 8);
+    }
+    return bytes;
+}
+
 TEST(DecodeUtf16, GivesUtf8WhereverTheBlocksEnd) {
     const DecodeCase cases[] = {
         {"nothing", "", ""},
@@ -52,6 +61,13 @@ TEST(DecodeUtf16, GivesUtf8WhereverTheBlocksEnd) {
         {"odd last byte", "a\0b"s, "a" + kReplacement},
         {"high and odd byte at the end", "\x00\xD8z"s, kReplacement + kReplacement},
         {"a mark inside is text", "\xFF\xFE", "\xEF\xBB\xBF"},
+        // Runs of ASCII, read eight bytes at a time, broken at every place
+        // in those eight by units with one byte that alone would be ASCII.
+        {"ASCII runs around other units",
+         little_endian_of(u"abcdefg\u0141hijklmn\u4100opqrs\u8041tuv\u00E9w\U0001F600xyz0123\u0080"
+                          u"456789:\u0100 \t\r\n12:34:56\u0041"),
+         "abcdefg\xC5\x81hijklmn\xE4\x84\x80opqrs\xE8\x81\x81tuv\xC3\xA9w\xF0\x9F\x98\x80xyz0123\xC2\x80"
+         "456789:\xC4\x80 \t\r\n12:34:56A"},
     };
     for (const auto &c : cases) {
         for (std::size_t split = 0; split <= c.little_endian.size(); ++split) {
