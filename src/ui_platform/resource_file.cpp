@@ -22,7 +22,7 @@ std::string resourcePath(const char *file, std::string &message) {
     const std::string program = programDirectory();
     const std::string places[] = {program, sharedDataDirectory(program)};
     for (const std::string &place : places) {
-        const std::string path = place + kPathSeparator + file;
+        std::string path = place + kPathSeparator + file;
         if (pathKind(path) != PathKind::absent) return path;
     }
     message = std::string(file) + ": not found beside the program (in " + places[0] + ") nor in " + places[1];

@@ -2,8 +2,8 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -32,8 +32,7 @@ class Converter {
         while (inLeft > 0) {
             if (iconv(descriptor_, &in, &inLeft, &next, &outLeft) != static_cast<std::size_t>(-1)) break;
             const bool cutShort = errno == EINVAL;
-            std::memcpy(next, kReplacement, 3);
-            next += 3;
+            next = std::copy_n(kReplacement, 3, next);
             outLeft -= 3;
             if (cutShort) break;
             ++in;
