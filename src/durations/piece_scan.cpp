@@ -8,6 +8,7 @@
 #include "durations/file_total.h"
 #include "durations/hms_scan.h"
 #include "durations/scanner_choice.h"
+#include "durations/short_hours.h"
 #include "durations/text_class.h"
 #include "durations/word_bytes.h"
 
@@ -158,33 +159,6 @@ static_assert(seven_from(0x3FULL << 58, 0x1) == 1ULL << 58);
 static_assert(seven_from(0x1FULL << 59, 0x1) == 0);
 static_assert(seven_from(1ULL << 63, 0x3F) == 1ULL << 63);
 
-// "H:MM:SS" and "HH:MM:SS", the shapes of nearly every duration line, read
-// from the eight bytes at `text` at once. The first seven bytes are digits
-// or colons, so their colons tell "H:MM:SS", which is shifted into
-// "0H:MM:SS"; then one test, without a branch between the shapes, checks
-// "HH:MM:SS", whose eighth byte (a digit) then lies in the same line.
-// Gives false for any other text.
-[[gnu::always_inline]] inline bool read_short_hours(const char *text, std::int64_t *value) {
-    constexpr std::uint64_t SEVEN = 0x00FFFFFFFFFFFFFFULL;
-    constexpr std::uint64_t ONE_DIGIT_COLONS = 0x0000008000008000ULL;  // bytes 1 and 4
-    constexpr std::uint64_t TWO_DIGIT_COLONS = 0x0000800000800000ULL;  // bytes 2 and 5
-    constexpr std::uint64_t TENS = WORD_ONES * 0x76;                   // 10 + 0x76 = 0x80
-    // Digits become 0 to 9, colons 10.
-    const std::uint64_t x = Load_Word(text) ^ (WORD_ONES * '0');
-    const bool one_digit = (((x & SEVEN) + (SEVEN & TENS)) & WORD_HIGHS) == ONE_DIGIT_COLONS;
-    const std::uint64_t hh = x << (8 * static_cast<unsigned>(one_digit));
-    // Only bytes of 10 have the top bit after adding TENS, as no byte but
-    // the last, whose carry falls off, is above 10; a byte from 0x80 up
-    // has it before.
-    if (((hh | (hh + TENS)) & WORD_HIGHS) != TWO_DIGIT_COLONS) return false;
-    // Each pair is ten times its first digit plus its second: hours in byte
-    // 0, minutes in 3, seconds in 6.
-    const std::uint64_t pairs = hh * 10 + (hh >> 8);
-    *value = static_cast<std::int64_t>((pairs & 0xFF) * 3600 + ((pairs >> 24) & 0xFF) * 60 +
-                                       ((pairs >> 48) & 0xFF));
-    return true;
-}
-
 // The rest of add_text's work, out of the loop that judges texts.
 [[gnu::noinline]] int add_text_other(char *text, char *end, std::int64_t *sum) {
     const int plain = add_plain(text, end - text, sum);
@@ -197,7 +171,7 @@ static_assert(seven_from(1ULL << 63, 0x3F) == 1ULL << 63);
 // check's, and whose line feed lies before `end`: the line is a piece.
 [[gnu::always_inline]] inline int add_text(char *text, char *end, std::int64_t *sum) {
     std::int64_t value = 0;
-    if (read_short_hours(text, &value)) return add_value(value, sum);
+    if (Read_Short_Hours(text, &value)) return add_value(value, sum);
     // Through a copy, so that the caller's sum can stay in a register.
     std::int64_t other = *sum;
     const int status = add_text_other(text, end, &other);
@@ -213,7 +187,7 @@ int lowest_or_last(std::uint64_t bits) { return __builtin_ctzll(bits | 1ULL << 6
 // judging each where it is found would branch unpredictably on every line.
 // At most 8 are found in 64 bytes, as each is followed by seven digits or
 // colons and the line feed before the next.
-constexpr int FOUND_MAX = 256;
+constexpr int FOUND_MAX = SHORT_HOURS_MAX;
 constexpr int FOUND_PER_64 = 8;
 
 struct Found {
@@ -221,22 +195,47 @@ struct Found {
     int count;
 };
 
+// Below this magnitude no run of found texts can take the sum out of 64
+// bits: each line adds less than 2^43 (hours within an int, fields of two
+// characters), so the order of the additions is free, and only the first
+// line that does not fit needs finding in order.
+constexpr std::int64_t ORDER_FREE_SUM = std::int64_t{1} << 62;
+static_assert(FOUND_MAX * (std::int64_t{1} << 43) < (std::int64_t{1} << 62));
+
 // Judges, in order, the found texts of lines that ended before `open`; keeps
 // the one of the line from `open`, if any. A text that does not fit is left
-// in *failed.
-int judge_found(Found *found, char *open, char *end, std::int64_t *sum, char **failed) {
+// in *failed. The usual shapes are read by `sum_short`, many at once; the
+// others one at a time.
+int judge_found(Found *found, char *open, char *end, std::int64_t *sum, char **failed,
+                SumShortHours sum_short) {
+    int ended = found->count;
+    while (ended > 0 && found->text[ended - 1] >= open) --ended;
     std::int64_t total = *sum;  // kept in a register through the run
-    int i = 0;
-    for (; i < found->count && found->text[i] < open; ++i) {
-        const int status = add_text(found->text[i], end, &total);
-        if (status != TOTAL_OK) {
-            *failed = found->text[i];
-            return status;
+    if (total > -ORDER_FREE_SUM && total < ORDER_FREE_SUM) {
+        std::uint64_t others[FOUND_MAX / 64];
+        total += sum_short(found->text, ended, others);
+        for (int w = 0; w < (ended + 63) / 64; ++w) {
+            for (std::uint64_t bits = others[w]; bits != 0; bits &= bits - 1) {
+                char *const text = found->text[64 * w + std::countr_zero(bits)];
+                const int status = add_text_other(text, end, &total);
+                if (status != TOTAL_OK) {
+                    *failed = text;
+                    return status;
+                }
+            }
+        }
+    } else {
+        for (int i = 0; i < ended; ++i) {
+            const int status = add_text(found->text[i], end, &total);
+            if (status != TOTAL_OK) {
+                *failed = found->text[i];
+                return status;
+            }
         }
     }
     *sum = total;
     int kept = 0;
-    for (; i < found->count; ++i) found->text[kept++] = found->text[i];
+    for (int i = ended; i < found->count; ++i) found->text[kept++] = found->text[i];
     found->count = kept;
     return TOTAL_OK;
 }
@@ -250,7 +249,8 @@ int judge_found(Found *found, char *open, char *end, std::int64_t *sum, char **f
 // does not fit), *at where scanning stopped, and adds the line feeds it
 // passed to *lines.
 int scan_lines(char **line, char **at, char *end, std::int64_t *sum, std::int64_t *lines) {
-    const ClassifyBytes classify = Current_Scanner()->classify;
+    const ScannerKind *const kind = Current_Scanner();
+    const ClassifyBytes classify = kind->classify;
     ByteClasses classes[CLASSED_RUN + 1];
     Found found;
     found.count = 0;
@@ -281,7 +281,7 @@ int scan_lines(char **line, char **at, char *end, std::int64_t *sum, std::int64_
             if (newlines != 0 && p + first - open >= LINE_PIECE_MAX) {
                 // The line from `open` is long: its texts are dropped, and
                 // end_line judges all of its pieces, after the lines before.
-                const int judged = judge_found(&found, open, end, sum, line);
+                const int judged = judge_found(&found, open, end, sum, line, kind->sum_short_hours);
                 if (judged != TOTAL_OK) return judged;
                 found.count = 0;
                 const int ended = end_line(&open, p + first + 1, sum);
@@ -304,7 +304,7 @@ int scan_lines(char **line, char **at, char *end, std::int64_t *sum, std::int64_
             }
             open = newlines != 0 ? p + 64 - __builtin_clzll(newlines | 1) : open;
             if (found.count > FOUND_MAX - FOUND_PER_64) {
-                const int judged = judge_found(&found, open, end, sum, line);
+                const int judged = judge_found(&found, open, end, sum, line, kind->sum_short_hours);
                 if (judged != TOTAL_OK) return judged;
             }
         }
@@ -313,7 +313,7 @@ int scan_lines(char **line, char **at, char *end, std::int64_t *sum, std::int64_
     // The 64 bytes at p were classed, but are left to the caller.
     if (classed) newline_count -= std::popcount(classes[0].newline);
     // The line not yet ended is left whole to the caller.
-    const int judged = judge_found(&found, open, end, sum, line);
+    const int judged = judge_found(&found, open, end, sum, line, kind->sum_short_hours);
     if (judged != TOTAL_OK) return judged;
     *line = open;
     *at = p;

@@ -6,11 +6,13 @@
 #pragma once
 
 #include "durations/byte_classes.h"
+#include "durations/short_hours.h"
 
 struct ScannerKind {
     const char *name;
     bool (*supported)();  // whether this processor can run it
     ClassifyBytes classify;
+    SumShortHours sum_short_hours;
 };
 
 // Every implementation in this build, best first; the last, "portable",

@@ -1,0 +1,49 @@
+// Reading the two shapes of nearly every duration line, "H:MM:SS" and
+// "HH:MM:SS", from texts that the scanner has found start with seven digits
+// or colons, many at a time. Each way of doing it (plain words, AVX2) lives
+// in a file of its own and gives the same results.
+#pragma once
+
+#include <cstdint>
+
+#include "durations/word_bytes.h"
+
+// "H:MM:SS" and "HH:MM:SS", the shapes of nearly every duration line, read
+// from the eight bytes at `text` at once. The first seven bytes are digits
+// or colons, so their colons tell "H:MM:SS", which is shifted into
+// "0H:MM:SS"; then one test, without a branch between the shapes, checks
+// "HH:MM:SS", whose eighth byte (a digit) then lies in the same line.
+// Gives false for any other text.
+[[gnu::always_inline]] inline bool Read_Short_Hours(const char *text, std::int64_t *value) {
+    constexpr std::uint64_t SEVEN = 0x00FFFFFFFFFFFFFFULL;
+    constexpr std::uint64_t ONE_DIGIT_COLONS = 0x0000008000008000ULL;  // bytes 1 and 4
+    constexpr std::uint64_t TWO_DIGIT_COLONS = 0x0000800000800000ULL;  // bytes 2 and 5
+    constexpr std::uint64_t TENS = WORD_ONES * 0x76;                   // 10 + 0x76 = 0x80
+    // Digits become 0 to 9, colons 10.
+    const std::uint64_t x = Load_Word(text) ^ (WORD_ONES * '0');
+    const bool one_digit = (((x & SEVEN) + (SEVEN & TENS)) & WORD_HIGHS) == ONE_DIGIT_COLONS;
+    const std::uint64_t hh = x << (8 * static_cast<unsigned>(one_digit));
+    // Only bytes of 10 have the top bit after adding TENS, as no byte but
+    // the last, whose carry falls off, is above 10; a byte from 0x80 up
+    // has it before.
+    if (((hh | (hh + TENS)) & WORD_HIGHS) != TWO_DIGIT_COLONS) return false;
+    // Each pair is ten times its first digit plus its second: hours in byte
+    // 0, minutes in 3, seconds in 6.
+    const std::uint64_t pairs = hh * 10 + (hh >> 8);
+    *value = static_cast<std::int64_t>((pairs & 0xFF) * 3600 + ((pairs >> 24) & 0xFF) * 60 +
+                                       ((pairs >> 48) & 0xFF));
+    return true;
+}
+
+// The most texts Sum_Short_Hours takes at once.
+inline constexpr int SHORT_HOURS_MAX = 256;
+
+// Adds up the values of those of texts[0] to texts[count - 1] that
+// Read_Short_Hours reads, and sets bit i % 64 of others[i / 64] for each
+// one it does not (clearing the others' bits).
+using SumShortHours = std::int64_t (*)(char *const *texts, int count, std::uint64_t *others);
+
+std::int64_t Sum_Short_Hours_Portable(char *const *texts, int count, std::uint64_t *others);
+#if defined(__x86_64__) || defined(__i386__)
+std::int64_t Sum_Short_Hours_Avx2(char *const *texts, int count, std::uint64_t *others);
+#endif

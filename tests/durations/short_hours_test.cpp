@@ -1,0 +1,67 @@
+// Each implementation of the reading of "H:MM:SS" and "HH:MM:SS" against the
+// conversion of the line rules, on texts that start with seven digits or
+// colons as the scanner's found texts do.
+#include "durations/short_hours.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "durations/hms_scan.h"
+#include "durations/text_class.h"
+#include "each_scanner.h"
+
+namespace {
+
+class ShortHoursOf : public EachScanner {};
+INSTANTIATE_FOR_EACH_SCANNER(ShortHoursOf);
+
+// Whether `text` has one of the two shapes, tested a character at a time.
+bool is_short_shape(const std::string &text) {
+    const auto shaped = [&](const char *shape) {
+        for (std::size_t i = 0; shape[i] != '\0'; ++i) {
+            if (shape[i] == 'd' ? !is_digit(text[i]) : text[i] != ':') return false;
+        }
+        return true;
+    };
+    return shaped("d:dd:dd") || shaped("dd:dd:dd");
+}
+
+TEST_P(ShortHoursOf, ReadTheTwoShapesAndLeaveEveryOtherText) {
+    // Seven digits or colons, mostly in the two shapes or a byte away, then
+    // an eighth byte of any value.
+    std::mt19937 rng(11);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 3 * SHORT_HOURS_MAX; ++i) {
+        std::string text = rng() % 2 ? "1:23:45" : "12:34:5";
+        for (int k = 0; k < static_cast<int>(rng() % 3); ++k) text[rng() % 7] = "0123456789:"[rng() % 11];
+        text += static_cast<char>(rng() % 3 == 0 ? rng() : '0' + rng() % 10);
+        texts.push_back(text + std::string(8, '\0'));
+    }
+    for (const int count : {0, 1, 3, 4, 63, 64, 65, 130, SHORT_HOURS_MAX}) {
+        std::vector<char *> pointers;
+        for (int i = 0; i < count; ++i)
+            pointers.push_back(texts[static_cast<std::size_t>(i) * 3 % texts.size()].data());
+        std::int64_t want = 0;
+        std::uint64_t want_others[SHORT_HOURS_MAX / 64] = {};
+        for (int i = 0; i < count; ++i) {
+            const std::string text(pointers[static_cast<std::size_t>(i)], 8);
+            std::int64_t hours = 0;
+            int minutes = 0, seconds = 0;
+            if (is_short_shape(text) && Scan_HMS(text.c_str(), &hours, &minutes, &seconds) == 3) {
+                want += hours * 3600 + minutes * 60 + seconds;
+            } else {
+                want_others[i / 64] |= std::uint64_t{1} << (i % 64);
+            }
+        }
+        std::uint64_t others[SHORT_HOURS_MAX / 64];
+        std::fill(std::begin(others), std::end(others), ~std::uint64_t{0});
+        EXPECT_EQ(Current_Scanner()->sum_short_hours(pointers.data(), count, others), want) << count;
+        for (int w = 0; w < (count + 63) / 64; ++w)
+            EXPECT_EQ(others[w], want_others[w]) << count << " word " << w;
+    }
+}
+
+}  // namespace
