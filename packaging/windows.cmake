@@ -1,0 +1,35 @@
+# The Windows programs' own resources: version information and the icon.
+include(${CMAKE_CURRENT_LIST_DIR}/draw_icon.cmake)
+find_program(IMAGEMAGICK_CONVERT convert REQUIRED)
+
+# The icon in the sizes Explorer, the task bar and title bars use.
+set(DURASUM_ICO ${CMAKE_BINARY_DIR}/icon/Durasum.ico)
+set(ico_pngs)
+foreach(size 16 24 32 48 64 256)
+  durasum_icon_png(${size} ${CMAKE_BINARY_DIR}/icon/${size}.png)
+  list(APPEND ico_pngs ${CMAKE_BINARY_DIR}/icon/${size}.png)
+endforeach()
+add_custom_command(
+  OUTPUT ${DURASUM_ICO}
+  COMMAND ${IMAGEMAGICK_CONVERT} ${ico_pngs} ${DURASUM_ICO}
+  DEPENDS ${ico_pngs}
+  COMMENT "Gathering the icon's sizes into Durasum.ico")
+add_custom_target(durasum_ico DEPENDS ${DURASUM_ICO})
+
+enable_language(RC)
+# Gives the program `target` its version information and the icon.
+function(durasum_windows_resources target description)
+  set(DURASUM_RC_NAME $<TARGET_FILE_BASE_NAME:${target}>)
+  set(DURASUM_RC_DESCRIPTION ${description})
+  set(rc ${CMAKE_BINARY_DIR}/${target}_resources.rc)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/program_resources.rc.in ${rc}.in @ONLY)
+  file(GENERATE OUTPUT ${rc} INPUT ${rc}.in)
+  target_sources(${target} PRIVATE ${rc})
+  set_source_files_properties(${rc} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${DURASUM_ICO})
+  add_dependencies(${target} durasum_ico)
+endfunction()
+
+durasum_windows_resources(durasum-cli "Durasum command line: totals the durations in text files")
+if(TARGET durasum)
+  durasum_windows_resources(durasum "Durasum: totals the durations in a text file")
+endif()
