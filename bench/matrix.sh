@@ -4,7 +4,9 @@
 # durasum-cli against wc -l on the same file, every shape in one hyperfine
 # run on a warm page cache, with the window's Calculate on the first two
 # shapes. Prints a table of the ratios and, for the first two shapes, cycles
-# per byte and per line from perf stat.
+# per byte and per line from perf stat. The window's ratio is given as
+# measured and without the start-up of each process, timed on an empty file
+# in the same run (Qt's start-up is no part of Calculate).
 #
 # usage: bench/matrix.sh [BUILD_DIR [SIZE [RUNS]]]
 #   BUILD_DIR: a Release build with -DDURASUM_BENCHMARKS=ON (default build/release)
@@ -38,21 +40,31 @@ done <"$dir/shapes"
 for shape in dense mixed; do
     set -- "$@" -n "$shape window" "$bin/window_calculate $dir/$shape.txt"
 done
+: >"$dir/empty"
+set -- "$@" -n "empty cli" "$bin/durasum-cli $dir/empty" -n "empty window" "$bin/window_calculate $dir/empty"
 cat "$dir"/*.txt >/dev/null  # into the page cache
 
-hyperfine --style basic --warmup 1 --runs "$runs" --export-csv "$dir/times.csv" "$@" >"$dir/hyperfine.txt"
+hyperfine -N --style basic --warmup 1 --runs "$runs" --export-csv "$dir/times.csv" "$@" >"$dir/hyperfine.txt"
 
 echo
 echo "median wall time, one thread, $runs runs each (same hyperfine run):"
 awk -F, 'NR > 1 { split($1, n, " "); t[n[1], n[2]] = $4; if (!(n[1] in seen)) { seen[n[1]] = 1; order[++k] = n[1] } }
     END {
-        printf "| %-13s | %12s | %9s | %9s | %13s |\n", "shape", "durasum-cli", "wc -l", "cli / wc", "window / cli"
-        printf "|---------------|--------------|-----------|-----------|---------------|\n"
+        printf "| %-13s | %12s | %9s | %9s | %13s | %21s |\n", "shape", "durasum-cli", "wc -l", "cli / wc",
+            "window / cli", "without start-up"
+        printf "|---------------|--------------|-----------|-----------|---------------|-----------------------|\n"
         for (i = 1; i <= k; i++) {
             s = order[i]
-            w = (s, "window") in t ? sprintf("%.2f", t[s, "window"] / t[s, "cli"]) : ""
-            printf "| %-13s | %10.3f s | %7.3f s | %8.2fx | %13s |\n", s, t[s, "cli"], t[s, "wc"], t[s, "cli"] / t[s, "wc"], w
+            if (s == "empty") continue
+            w = net = ""
+            if ((s, "window") in t) {
+                w = sprintf("%.2f", t[s, "window"] / t[s, "cli"])
+                net = sprintf("%.2f", (t[s, "window"] - t["empty", "window"]) / (t[s, "cli"] - t["empty", "cli"]))
+            }
+            printf "| %-13s | %10.3f s | %7.3f s | %8.2fx | %13s | %21s |\n", s, t[s, "cli"], t[s, "wc"],
+                t[s, "cli"] / t[s, "wc"], w, net
         }
+        printf "start-up (empty file): durasum-cli %.3f s, window %.3f s\n", t["empty", "cli"], t["empty", "window"]
     }' "$dir/times.csv"
 
 # Hardware cycles where the machine counts them; otherwise the time-stamp

@@ -291,16 +291,21 @@ int scan_lines(char **line, char **at, char *end, std::int64_t *sum, std::int64_
                 }
                 candidates &= ~0ULL << first << 1;
             }
-            // Four slots are written whatever is found, so that only a
-            // fifth text, which is rare, takes a branch.
+            // Four slots are written whatever is found, and four more when
+            // there are more (never more than eight): one branch, taken as
+            // steadily in a file of short lines as passed in one of long.
             char **slot = found.text + found.count;
             for (int k = 0; k < 4; ++k) {
                 slot[k] = p + lowest_or_last(candidates);
                 found.count += candidates != 0;
                 candidates &= candidates - 1;
             }
-            for (; candidates != 0; candidates &= candidates - 1) {
-                found.text[found.count++] = p + std::countr_zero(candidates);
+            if (candidates != 0) {
+                for (int k = 4; k < FOUND_PER_64; ++k) {
+                    slot[k] = p + lowest_or_last(candidates);
+                    found.count += candidates != 0;
+                    candidates &= candidates - 1;
+                }
             }
             open = newlines != 0 ? p + 64 - __builtin_clzll(newlines | 1) : open;
             if (found.count > FOUND_MAX - FOUND_PER_64) {
