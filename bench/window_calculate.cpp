@@ -2,9 +2,9 @@
 // real panel on Qt's offscreen platform, as a whole process, for timing it
 // against durasum-cli. Prints the total the result control shows.
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/app_state.h"
+#include "offscreen_program.h"
 #include "ui_platform/ui_platform.h"
 
 int main(int argc, char **argv) {
@@ -12,11 +12,7 @@ int main(int argc, char **argv) {
         std::fputs("usage: window_calculate FILE\n", stderr);
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    char *qtArguments[] = {argv[0], nullptr};
-    if (InitCVIRTEEx(nullptr, qtArguments, nullptr) == 0) return 1;
-    panelHandle = LoadPanel(0, "Durasum.uir", 1);
-    if (panelHandle < 0) return 1;
+    if (!startOffscreenProgram(argv[0])) return 1;
     char *dropped[] = {argv[1], nullptr};
     PanelCB(panelHandle, EVENT_FILESDROPPED, nullptr, reinterpret_cast<std::intptr_t>(dropped), 0);
     cmdCalcTime(panelHandle, 0, EVENT_COMMIT, nullptr, 0, 0);
