@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "cli/console_text.h"
 #include "cli/usage_text.h"
 #include "durations/scanner_choice.h"
 
@@ -10,7 +11,7 @@ void Print_Debug_Report(std::FILE *out) {
     const char *used = Current_Scanner()->name;
     const char *wanted = std::getenv("DURASUM_SCANNER");
     if (wanted != nullptr && *wanted != '\0' && std::strcmp(wanted, used) != 0) {
-        std::fprintf(out, "%s: DURASUM_SCANNER=%s is not available here\n", PROGRAM_NAME, wanted);
+        Print_Text(out, "%s: DURASUM_SCANNER=%s is not available here\n", PROGRAM_NAME, wanted);
     }
-    std::fprintf(out, "%s: scanner: %s\n", PROGRAM_NAME, used);
+    Print_Text(out, "%s: scanner: %s\n", PROGRAM_NAME, used);
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/console_text.h"
 #include "cli/input_name.h"
 #include "cli/total_text.h"
 #include "cli/usage_text.h"
@@ -28,15 +29,16 @@ const char *reason_skipped(int kind) {
 
 void print_piece(void *context, const ListedPiece *piece) {
     const auto *printing = static_cast<const Printing *>(context);
-    std::printf("%s:%" PRId64 ": ", printing->shown, piece->line);
+    Print_Text(stdout, "%s:%" PRId64 ": ", printing->shown, piece->line);
     if (piece->kind != LISTED_COUNTED) {
-        std::printf("%.*s skipped: %s\n", piece->start_length, piece->start, reason_skipped(piece->kind));
+        Print_Text(stdout, "%.*s skipped: %s\n", piece->start_length, piece->start,
+                   reason_skipped(piece->kind));
         return;
     }
     char total[HMS_TEXT_SIZE];
     Format_Total(piece->total, printing->seconds, total);
     const LineDuration &d = piece->duration;
-    std::printf("%" PRId64 ":%02d:%02d counted, total %s\n", d.hours, d.minutes, d.seconds, total);
+    Print_Text(stdout, "%" PRId64 ":%02d:%02d counted, total %s\n", d.hours, d.minutes, d.seconds, total);
 }
 
 int read_input(const char *name, TextSink sink) {
@@ -60,7 +62,7 @@ bool List_Inputs(int count, const char *const *names, bool seconds, std::int64_t
             // Lines already listed stay on standard output, so the message
             // goes after them in time.
             std::fflush(stdout);
-            std::fprintf(
+            Print_Text(
                 stderr, "%s: %s:%" PRId64 ": %s\n", PROGRAM_NAME, printing.shown, listing.line,
                 listing.too_large == LISTING_HOURS_TOO_LARGE ? "hours do not fit" : "total does not fit");
             return false;

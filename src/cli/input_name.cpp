@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/console_text.h"
 #include "cli/usage_text.h"
 
 bool Is_Standard_Input(const char *name) { return std::strcmp(name, STANDARD_INPUT) == 0; }
@@ -10,5 +11,5 @@ bool Is_Standard_Input(const char *name) { return std::strcmp(name, STANDARD_INP
 const char *Shown_Name(const char *name) { return Is_Standard_Input(name) ? "standard input" : name; }
 
 void Report_Input(const char *name, const char *reason) {
-    std::fprintf(stderr, "%s: %s: %s\n", PROGRAM_NAME, Shown_Name(name), reason);
+    Print_Text(stderr, "%s: %s: %s\n", PROGRAM_NAME, Shown_Name(name), reason);
 }

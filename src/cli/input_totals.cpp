@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/console_text.h"
 #include "cli/input_name.h"
 #include "cli/usage_text.h"
 #include "durations/file_total.h"
@@ -31,8 +32,8 @@ bool Total_Inputs(int count, const char *const *names, std::int64_t *total) {
             Report_Input(names[i], std::strerror(errno));
             reported = true;
         } else if (status == TOTAL_TOO_LARGE && Too_Large_Line() != 0) {
-            std::fprintf(stderr, "%s: %s:%" PRId64 ": hours do not fit\n", PROGRAM_NAME, Shown_Name(names[i]),
-                         Too_Large_Line());
+            Print_Text(stderr, "%s: %s:%" PRId64 ": hours do not fit\n", PROGRAM_NAME, Shown_Name(names[i]),
+                       Too_Large_Line());
             reported = true;
         } else if (fits && (status == TOTAL_TOO_LARGE || __builtin_add_overflow(sum, one, &sum))) {
             // Once the sum does not fit, later inputs are still read for their

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/cli_main.h"
 #include "cli/command_line.h"
+#include "cli/console_text.h"
 #include "cli/debug_report.h"
 #include "cli/input_listing.h"
 #include "cli/input_totals.h"
@@ -17,13 +19,13 @@ namespace {
 // failure too, not a silent success.
 int finish_output() {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-    std::fprintf(stderr, "%s: standard output: %s\n", PROGRAM_NAME, std::strerror(errno));
+    Print_Text(stderr, "%s: standard output: %s\n", PROGRAM_NAME, std::strerror(errno));
     return 1;
 }
 
 }  // namespace
 
-int main(int argc, char **argv) {
+int Cli_Main(int argc, char **argv) {
     const CommandLine line = Read_Command_Line(argc, argv);
     switch (line.request) {
         case Request::HELP:
@@ -45,6 +47,6 @@ int main(int argc, char **argv) {
     if (!totalled) return 1;
     char text[HMS_TEXT_SIZE];
     Format_Total(total, line.seconds, text);
-    std::puts(text);
+    Print_Text(stdout, "%s\n", text);
     return finish_output();
 }

@@ -1,5 +1,7 @@
 #include "cli/usage_text.h"
 
+#include "cli/console_text.h"
+
 namespace {
 
 constexpr char USAGE[] = "Usage: durasum-cli [--list] [--seconds] [--help] [--version] [--] [FILE]...\n";
@@ -7,38 +9,37 @@ constexpr char USAGE[] = "Usage: durasum-cli [--list] [--seconds] [--help] [--ve
 }  // namespace
 
 void Print_Help(std::FILE *out) {
-    std::fputs(USAGE, out);
-    std::fputs(
-        "Print the total of the durations in the FILEs as H:MM:SS (hours never\n"
-        "fold into days). A duration stands at the start of a line, after any\n"
-        "blanks, as hours:minutes:seconds; all other text is passed over.\n"
-        "A UTF-8 or UTF-16 byte order mark at the start of a FILE is honoured.\n"
-        "\n"
-        "With no FILE, or when FILE is -, read standard input; messages then name\n"
-        "it \"standard input\". Each FILE is totalled on its own, then the totals\n"
-        "are added.\n"
-        "\n"
-        "  --list     first print, for every line that counts, NAME:LINE: the\n"
-        "             duration as read and the running total; a line that starts\n"
-        "             like a duration but does not count is printed as skipped,\n"
-        "             with the reason. The total is the last line. Lines longer\n"
-        "             than 1022 bytes are read in pieces of 1022 bytes, each with\n"
-        "             the number of its line.\n"
-        "  --seconds  print totals as a number of seconds\n"
-        "  --help     show this help and exit\n"
-        "  --version  show the version and exit\n"
-        "  --debug    also say on standard error which scanner reads the FILEs\n"
-        "  --         take every later argument as a FILE\n"
-        "\n"
-        "Exit status: 0 when the total was printed; 1 when a FILE could not be\n"
-        "read or the total does not fit (no total is printed then; with --list,\n"
-        "the lines listed before stay); 2 for wrong usage.\n",
-        out);
+    Print_Text(out, "%s", USAGE);
+    Print_Text(out, "%s",
+               "Print the total of the durations in the FILEs as H:MM:SS (hours never\n"
+               "fold into days). A duration stands at the start of a line, after any\n"
+               "blanks, as hours:minutes:seconds; all other text is passed over.\n"
+               "A UTF-8 or UTF-16 byte order mark at the start of a FILE is honoured.\n"
+               "\n"
+               "With no FILE, or when FILE is -, read standard input; messages then name\n"
+               "it \"standard input\". Each FILE is totalled on its own, then the totals\n"
+               "are added.\n"
+               "\n"
+               "  --list     first print, for every line that counts, NAME:LINE: the\n"
+               "             duration as read and the running total; a line that starts\n"
+               "             like a duration but does not count is printed as skipped,\n"
+               "             with the reason. The total is the last line. Lines longer\n"
+               "             than 1022 bytes are read in pieces of 1022 bytes, each with\n"
+               "             the number of its line.\n"
+               "  --seconds  print totals as a number of seconds\n"
+               "  --help     show this help and exit\n"
+               "  --version  show the version and exit\n"
+               "  --debug    also say on standard error which scanner reads the FILEs\n"
+               "  --         take every later argument as a FILE\n"
+               "\n"
+               "Exit status: 0 when the total was printed; 1 when a FILE could not be\n"
+               "read or the total does not fit (no total is printed then; with --list,\n"
+               "the lines listed before stay); 2 for wrong usage.\n");
 }
 
-void Print_Version(std::FILE *out) { std::fprintf(out, "%s %s\n", PROGRAM_NAME, DURASUM_VERSION); }
+void Print_Version(std::FILE *out) { Print_Text(out, "%s %s\n", PROGRAM_NAME, DURASUM_VERSION); }
 
 void Print_Bad_Option(std::FILE *out, const char *option) {
-    std::fprintf(out, "%s: unknown option '%s'\n%sTry '%s --help' for more information.\n", PROGRAM_NAME,
-                 option, USAGE, PROGRAM_NAME);
+    Print_Text(out, "%s: unknown option '%s'\n%sTry '%s --help' for more information.\n", PROGRAM_NAME,
+               option, USAGE, PROGRAM_NAME);
 }

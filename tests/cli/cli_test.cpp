@@ -1,10 +1,6 @@
 // durasum-cli run as a separate process on real files, standard input and
 // pipes, with its exit status and exactly what it writes.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -15,10 +11,9 @@
 #include <vector>
 
 #include "durations/scanner_choice.h"
+#include "run_cli.h"
 #include "temp_file.h"
 #include "utf16_text.h"
-
-extern char **environ;
 
 namespace {
 
@@ -29,7 +24,7 @@ struct Outcome {
 };
 
 std::string contents(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path_of(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -38,54 +33,18 @@ class Cli : public testing::Test {
     // Runs durasum-cli in `dir` with `args`; its standard input is the file
     // at `input`, or, with `piped`, a pipe fed with those bytes; its standard
     // output goes to `output` when given (and is then not read back).
-    Outcome run(const std::vector<std::string> &args, const std::string &input = "/dev/null",
+    Outcome run(const std::vector<std::string> &args, const std::string &input = NULL_DEVICE,
                 const std::string *piped = nullptr, const std::string &output = "") {
-        const std::string out_path = output.empty() ? (dir.path() / "stdout").string() : output;
-        const std::string err_path = (dir.path() / "stderr").string();
-        std::vector<char *> argv{const_cast<char *>(DURASUM_CLI)};
-        for (const auto &a : args) argv.push_back(const_cast<char *>(a.c_str()));
-        argv.push_back(nullptr);
-        int ends[2] = {-1, -1};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
-        if (piped != nullptr) {
-            EXPECT_EQ(::pipe(ends), 0);
-            posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
-            posix_spawn_file_actions_addclose(&actions, ends[1]);
-        } else {
-            posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
-        }
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        // The scanner is the one the test asks for, never one the caller's
-        // environment happens to force.
-        std::vector<char *> envp;
-        for (char **e = environ; *e != nullptr; ++e) {
-            if (std::strncmp(*e, "DURASUM_SCANNER=", 16) != 0) envp.push_back(*e);
-        }
-        for (auto &e : environment) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        pid_t pid = -1;
-        const int spawned = posix_spawn(&pid, DURASUM_CLI, &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(spawned, 0);
-        if (piped != nullptr) {
-            ::close(ends[0]);
-            for (std::size_t at = 0; at < piped->size();) {
-                const ssize_t n = ::write(ends[1], piped->data() + at, piped->size() - at);
-                if (n <= 0) break;
-                at += static_cast<std::size_t>(n);
-            }
-            ::close(ends[1]);
-        }
-        int wait_status = 0;
-        EXPECT_EQ(::waitpid(pid, &wait_status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(wait_status));
-        return Outcome{WEXITSTATUS(wait_status), output.empty() ? contents(out_path) : "",
-                       contents(err_path)};
+        const CliRun request{args,
+                             utf8_of(dir.path()),
+                             input,
+                             piped,
+                             output.empty() ? utf8_of(dir.path() / "stdout") : output,
+                             utf8_of(dir.path() / "stderr"),
+                             environment};
+        const int status = Run_Cli(request);
+        EXPECT_GE(status, 0);
+        return Outcome{status, output.empty() ? contents(request.output) : "", contents(request.errors)};
     }
 
     std::string file(const std::string &name, const std::string &bytes) { return dir.write(name, bytes); }
@@ -161,20 +120,22 @@ TEST_F(Cli, ReadsAPipeWithItsMark) {
 
 TEST_F(Cli, ReportsEachInputThatCannotBeRead) {
     const std::string good = file("good.txt", "1:00:00\n");
-    const std::string missing = (dir.path() / "missing.txt").string();
-    const std::string folder = dir.path().string();
+    const std::string missing = utf8_of(dir.path() / "missing.txt");
+    const std::string folder = utf8_of(dir.path());
     const struct {
         const char *what;
         std::vector<std::string> args;
         std::string input;
         std::string err;
     } cases[] = {
-        {"missing file", {good, missing}, "/dev/null", failure(missing, ENOENT)},
-        {"directory", {folder, good}, "/dev/null", failure(folder, EISDIR)},
+        {"missing file", {good, missing}, NULL_DEVICE, failure(missing, ENOENT)},
+        {"directory", {folder, good}, NULL_DEVICE, failure(folder, EISDIR)},
+#ifndef _WIN32  // Windows gives no process a directory as standard input
         {"directory as standard input", {good, "-"}, folder, failure("standard input", EISDIR)},
+#endif
         {"every failure named",
          {missing, good, folder},
-         "/dev/null",
+         NULL_DEVICE,
          failure(missing, ENOENT) + failure(folder, EISDIR)},
     };
     for (const auto &t : cases) {
@@ -293,7 +254,7 @@ TEST_F(Cli, ListsTheLinesBehindTheTotal) {
          b + ":2: 9:05:0 skipped: fewer than seven digits and colons\n" + b +
              ":3: 10:00:00 counted, total 36000\n36000\n"},
         {"seconds without the list", {b, "--seconds", a}, "52320\n"},
-        {"nothing to list", {"--list", "/dev/null"}, "0:00:00\n"},
+        {"nothing to list", {"--list", NULL_DEVICE}, "0:00:00\n"},
     };
     for (const auto &t : cases) {
         const Outcome r = run(t.args, b);
@@ -335,7 +296,7 @@ TEST_F(Cli, ListNamesTheLineThatDoesNotFit) {
     std::string bytes;
     for (int i = 0; i < 596524; ++i) bytes += "2147483647:00:00\n";
     const std::string half = file("half.txt", bytes);
-    const std::string missing = (dir.path() / "missing.txt").string();
+    const std::string missing = utf8_of(dir.path() / "missing.txt");
     const struct {
         const char *what;
         std::vector<std::string> args;
@@ -396,11 +357,51 @@ TEST_F(Cli, DebugNamesTheScannerThatIsUsedOrForced) {
     }
 }
 
+#ifndef _WIN32  // Windows has no device that is always full
 TEST_F(Cli, FailsWhenTheTotalCannotBeWritten) {
     const std::string good = file("good.txt", "1:00:00\n");
-    const Outcome r = run({good}, "/dev/null", nullptr, "/dev/full");
+    const Outcome r = run({good}, NULL_DEVICE, nullptr, "/dev/full");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, failure("standard output", ENOSPC));
+}
+#endif
+
+// Hangul and a space in the names, which a narrow command line or a narrow
+// open would garble on Windows; CR LF and a Ctrl-Z in the text, which a
+// standard input read in text mode would turn into an early end there.
+TEST_F(Cli, TakesNamesInAnyScriptAndReadsEveryByte) {
+    const std::string text = "1:00:00\r\n\x1A\r\n0:00:30\r\n";
+    const std::string korean =
+        file("\xED\x95\x9C\xEA\xB5\xAD \xEC\x8B\x9C\xEA\xB0\x84.txt", text);  // 한국 시간
+    const std::string missing =
+        utf8_of(dir.path() / path_of("\xEC\x97\x86\xEB\x8A\x94 \xED\x8C\x8C\xEC\x9D\xBC.txt"));  // 없는 파일
+    const struct {
+        const char *what;
+        std::vector<std::string> args;
+        std::string input;
+        const std::string *piped;
+        int status;
+        std::string out, err;
+    } cases[] = {
+        {"a Korean name", {korean}, NULL_DEVICE, nullptr, 0, "1:00:30\n", ""},
+        {"named in a message", {korean, missing}, NULL_DEVICE, nullptr, 1, "", failure(missing, ENOENT)},
+        {"named in the listing",
+         {"--list", korean},
+         NULL_DEVICE,
+         nullptr,
+         0,
+         korean + ":1: 1:00:00 counted, total 1:00:00\n" + korean +
+             ":3: 0:00:30 counted, total 1:00:30\n1:00:30\n",
+         ""},
+        {"standard input from a file", {}, korean, nullptr, 0, "1:00:30\n", ""},
+        {"standard input from a pipe", {"-"}, "", &text, 0, "1:00:30\n", ""},
+    };
+    for (const auto &t : cases) {
+        const Outcome r = run(t.args, t.input, t.piped);
+        EXPECT_EQ(r.status, t.status) << t.what;
+        EXPECT_EQ(r.out, t.out) << t.what;
+        EXPECT_EQ(r.err, t.err) << t.what;
+    }
 }
 
 }  // namespace

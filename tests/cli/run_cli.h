@@ -1,0 +1,26 @@
+// Starting durasum-cli as a separate process with the platform's own calls.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+inline constexpr char NULL_DEVICE[] = "NUL";
+#else
+inline constexpr char NULL_DEVICE[] = "/dev/null";
+#endif
+
+struct CliRun {
+    std::vector<std::string> args;  // after the program's name; UTF-8
+    std::string directory;          // to run in
+    std::string input;              // the file standard input reads, unless `piped`
+    const std::string *piped;       // bytes fed to standard input through a pipe
+    std::string output, errors;     // the files standard output and error go to
+    // NAME=VALUE entries added to the environment, from which DURASUM_SCANNER
+    // is otherwise left out: the scanner is the one the test asks for.
+    std::vector<std::string> environment;
+};
+
+// Runs durasum-cli as `run` says and waits for it; gives its exit status, or
+// -1 when it could not be started or did not exit by itself.
+int Run_Cli(const CliRun &run);
