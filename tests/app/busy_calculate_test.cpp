@@ -113,6 +113,16 @@ TEST_F(BusyCalculate, InputMeanwhileIsNotActedOn) {
     EXPECT_EQ(shown(PANEL_RESULT), "0:00:12");
 }
 
+TEST_F(BusyCalculate, AWindowClosingItselfMeanwhileStopsNothing) {
+    show(PANEL_PATH, largeFile(64 * kMiB));
+    QWidget tip(nullptr, Qt::ToolTip);
+    tip.show();
+    QTimer::singleShot(0, &tip, [&tip] { tip.close(); });
+    press(kCalculateButton);
+    EXPECT_FALSE(tip.isVisible());
+    EXPECT_EQ(shown(PANEL_RESULT), "3:00:00");
+}
+
 TEST_F(BusyCalculate, ClosingStopsItAndThenEndsTheLoopWithZero) {
     showEarlierTotal();
     show(PANEL_PATH, endlessFile());

@@ -115,7 +115,10 @@ calculate() {
 # Chooses `path` through the Browse dialog, as a user types it.
 browse_to() {  # WINDOW PATH
   xdotool windowactivate --sync "$1" key --clearmodifiers alt+b
-  timeout 10 xdotool search --sync --onlyvisible --name "$dialog_title" >/dev/null || fail "no file dialog"
+  local dialog
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "$dialog_title" | head -n 1) || fail "no file dialog"
+  # Typed only once the dialog has the focus, or a busy machine loses keys.
+  xdotool windowactivate --sync "$dialog"
   xdotool type --delay 5 "$2"
   xdotool key Return
   eventually no_dialog || fail "the file dialog did not close"

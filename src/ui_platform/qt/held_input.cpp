@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui_platform/backend.h"
+#include "ui_platform/qt/panel_window.h"
 
 namespace {
 
@@ -23,14 +24,17 @@ class InputHold : public QObject {
             case QEvent::KeyPress:
                 if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) userAskedToStop();
                 return true;
-            case QEvent::Close:
-                // The close reaches the widget after its platform window; the
-                // widget is the one to close again.
-                if (!watched->isWidgetType() || !static_cast<QWidget *>(watched)->isWindow()) return false;
+            case QEvent::Close: {
+                // The request reaches a panel's widget after its platform
+                // window, the widget being the one to close again. Other
+                // windows closing (a tooltip going away) are no request.
+                auto *panel = dynamic_cast<PanelWindow *>(watched);
+                if (panel == nullptr) return false;
                 event->ignore();
-                closing.emplace_back(static_cast<QWidget *>(watched));
+                closing.emplace_back(panel);
                 userAskedToStop();
                 return true;
+            }
             case QEvent::KeyRelease:
             case QEvent::ShortcutOverride:
             case QEvent::Shortcut:
