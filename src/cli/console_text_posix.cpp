@@ -2,7 +2,8 @@
 
 #include "cli/console_text.h"
 
-int Print_Text(std::FILE *out, const char *format, ...) {
+// printf's own shape, its format checked by the compiler (gnu::format).
+int Print_Text(std::FILE *out, const char *format, ...) {  // NOLINT(cert-dcl50-cpp)
     va_list arguments;
     va_start(arguments, format);
     const int n = std::vfprintf(out, format, arguments);
