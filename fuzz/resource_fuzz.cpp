@@ -2,15 +2,15 @@
 // everything LoadPanel does before it asks for a window (readPanelFile). Each
 // input gives a panel that a window can be built from, or a refusal of one
 // line; never a crash or hang.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
+#include <system_error>
 
 #include "ui_platform/panel_file.h"
 #include "ui_platform/ui_platform.h"
@@ -44,39 +44,34 @@ class ResourceFile {
     ResourceFile() {
         // In memory where the system has it: rewriting a file on disk for
         // every input costs more than reading it.
-        char inMemory[] = "/dev/shm/resource_fuzz-XXXXXX";
-        char onDisk[] = "/tmp/resource_fuzz-XXXXXX";
-        const char *directory = mkdtemp(inMemory);
-        if (directory == nullptr) directory = mkdtemp(onDisk);
-        if (directory == nullptr) fault("mkdtemp", std::strerror(errno));
-        directory_ = directory;
-        path_ = directory_ + "/Durasum.uir";
-        fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd_ < 0) fault("open", std::strerror(errno));
+        const std::filesystem::path inMemory = "/dev/shm";
+        std::error_code error;
+        const std::filesystem::path base = std::filesystem::is_directory(inMemory, error)
+                                               ? inMemory
+                                               : std::filesystem::temp_directory_path();
+        directory_ = base / ("resource_fuzz-" + std::to_string(std::random_device()()));
+        if (!std::filesystem::create_directory(directory_, error)) fault("cannot make", directory_.string());
+        path_ = directory_ / "Durasum.uir";
     }
     ~ResourceFile() {
-        close(fd_);
-        unlink(path_.c_str());
-        rmdir(directory_.c_str());
+        std::error_code error;
+        std::filesystem::remove_all(directory_, error);
     }
     ResourceFile(const ResourceFile &) = delete;
     ResourceFile &operator=(const ResourceFile &) = delete;
 
-    const std::string &write(const std::uint8_t *data, std::size_t size) const {
-        if (ftruncate(fd_, 0) != 0) fault("ftruncate", std::strerror(errno));
-        std::size_t done = 0;
-        while (done < size) {
-            const ssize_t wrote = pwrite(fd_, data + done, size - done, static_cast<off_t>(done));
-            if (wrote <= 0) fault("pwrite", std::strerror(errno));
-            done += static_cast<std::size_t>(wrote);
-        }
-        return path_;
+    // The path as the layer takes it: UTF-8 on Windows.
+    std::string write(const std::uint8_t *data, std::size_t size) const {
+        std::ofstream file(path_, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
+        if (!file) fault("cannot write", path_.string());
+        const std::u8string utf8 = path_.u8string();
+        return std::string(utf8.begin(), utf8.end());
     }
 
   private:
-    std::string directory_;
-    std::string path_;
-    int fd_ = -1;
+    std::filesystem::path directory_;
+    std::filesystem::path path_;
 };
 
 void expectOneLine(const std::string &message) {

@@ -10,6 +10,9 @@
 #endif
 
 #ifdef _WIN32
+#include <windows.h>
+#include <io.h>
+
 #include "ui_platform/wide_text.h"
 
 std::FILE *openRegularFile(const std::string &path, PathKind &kind) {

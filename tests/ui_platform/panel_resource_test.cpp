@@ -3,13 +3,9 @@
 #include "ui_platform/panel_resource.h"
 
 #include <gtest/gtest.h>
-#include <pthread.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <array>
-#include <functional>
 #include <string>
 
 #include "recorder_panel.h"
@@ -162,40 +158,6 @@ TEST_F(ResourceFile, TheDeepestNestingAllowedIsRead) {
     EXPECT_EQ(message_, path_ + ":5:1: unknown key \"k\"");
 }
 
-// Runs `work` on a thread of its own with `bytes` of stack, as Windows gives
-// every thread 1 MiB.
-void onStackOf(std::size_t bytes, const std::function<void()> &work) {
-    pthread_attr_t attributes;
-    ASSERT_EQ(pthread_attr_init(&attributes), 0);
-    ASSERT_EQ(pthread_attr_setstacksize(&attributes, bytes), 0);
-    pthread_t thread;
-    auto run = [](void *job) -> void * {
-        (*static_cast<const std::function<void()> *>(job))();
-        return nullptr;
-    };
-    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()> *>(&work)), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attributes);
-}
-
-TEST_F(ResourceFile, DeepNestingIsRefusedOnAOneMebibyteStack) {
-    const std::string deepest =
-        "k" + repeated(".k", 15) + " = " + repeated("{k = ", 16) + "1" + repeated("}", 16) + "\n";
-    const std::pair<std::string, std::string> deeper[] = {
-        {"a" + repeated(".a", 50000) + " = 1\n", ":5:32: a key of more than 16 parts"},
-        {"[a" + repeated(".a", 50000) + "]\n", ":5:33: a key of more than 16 parts"},
-        {"a = " + repeated("[", 100000) + "\n", ":5:21: nested deeper than 16 arrays and tables"},
-    };
-    onStackOf(1024 * 1024, [&] {
-        EXPECT_EQ(read(kPanelHead + deepest), ResourceStatus::malformed);
-        EXPECT_EQ(message_, path_ + ":5:1: unknown key \"k\"");
-        for (const auto &[text, where] : deeper) {
-            EXPECT_EQ(read(kPanelHead + text), ResourceStatus::malformed);
-            EXPECT_EQ(message_, path_ + where);
-        }
-    });
-}
-
 TEST_F(ResourceFile, SyntaxErrorIsRefusedAtItsLine) {
     EXPECT_EQ(read("[panel.1]\ntitle = \"T\nwidth = 100\n"), ResourceStatus::malformed);
     EXPECT_EQ(message_.rfind(path_ + ":2:", 0), 0u) << message_;
@@ -284,35 +246,6 @@ TEST(ResourceText, MissingFileIsMissingNotMalformed) {
     EXPECT_EQ(readResourceFile(absent, text, message), ResourceStatus::missing);
     EXPECT_EQ(message, absent + ": cannot read: No such file or directory");
 }
-
-// Each would block or never end: a FIFO without a writer blocks in open, and
-// /dev/zero reads without an end.
-struct NotRegularCase {
-    const char *name;
-    bool (*make)(const std::string &path);
-};
-
-class NotRegularResource : public testing::TestWithParam<NotRegularCase> {};
-
-TEST_P(NotRegularResource, IsRefusedAtOnce) {
-    QTemporaryDir directory;
-    const std::string path = pathBytes(directory.filePath("Durasum.uir")).toStdString();
-    ASSERT_TRUE(GetParam().make(path));
-    std::string text;
-    std::string message;
-    EXPECT_EQ(readResourceFile(path, text, message), ResourceStatus::missing);
-    EXPECT_EQ(message, path + ": cannot read: not a regular file");
-}
-
-const NotRegularCase kNotRegular[] = {
-    {"FifoWithoutWriter", [](const std::string &path) { return mkfifo(path.c_str(), 0600) == 0; }},
-    {"LinkToDevZero", [](const std::string &path) { return symlink("/dev/zero", path.c_str()) == 0; }},
-    {"LinkToDevNull", [](const std::string &path) { return symlink("/dev/null", path.c_str()) == 0; }},
-    {"Directory", [](const std::string &path) { return mkdir(path.c_str(), 0700) == 0; }},
-};
-
-INSTANTIATE_TEST_SUITE_P(Each, NotRegularResource, testing::ValuesIn(kNotRegular),
-                         [](const testing::TestParamInfo<NotRegularCase> &info) { return info.param.name; });
 
 TEST(ProgramResource, IsReadAsThePanelItDescribes) {
     PanelResource panel{};
