@@ -5,6 +5,7 @@
 #include <pthread.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -95,6 +96,26 @@ class Scratch {
     std::filesystem::path path_;
 };
 
+// Far past Windows' classic 260 characters, in Hangul: 3 bytes each in
+// UTF-8, one UTF-16 unit each.
+TEST(ResourceFile, LongKoreanPathIsRead) {
+    const Scratch scratch;
+    std::string path = scratch.file("");
+    std::string folder;
+    for (int i = 0; i < 80; ++i) folder += "\xED\x95\x9C";  // 한, 240 bytes: a name of at most 255
+    for (int depth = 0; depth < 4; ++depth) {
+        path += folder;
+        ASSERT_TRUE(std::filesystem::create_directory(std::filesystem::u8path(path))) << path;
+        path += "/";
+    }
+    path += "Durasum.uir";
+    std::ofstream(std::filesystem::u8path(path), std::ios::binary) << kPanelHead;
+    std::string text;
+    std::string message;
+    ASSERT_EQ(readResourceFile(path, text, message), ResourceStatus::ok) << message;
+    EXPECT_EQ(text, kPanelHead);
+}
+
 // Each would block or never end, or is no file at all. `make` gives the
 // path to read, made in `scratch`, or empty when it cannot be made.
 struct NotRegularCase {
@@ -124,7 +145,7 @@ std::string directory(const Scratch &scratch) {
 const NotRegularCase kNotRegular[] = {
     {"DeviceNul", [](const Scratch &) { return std::string("NUL"); }, "not a regular file"},
     {"DeviceNulInAFolder", [](const Scratch &scratch) { return scratch.file("NUL"); }, "not a regular file"},
-    {"Directory", directory, "Permission denied"},
+    {"Directory", directory, "not a regular file"},
 };
 #else
 std::string linkTo(const Scratch &scratch, const char *target) {
