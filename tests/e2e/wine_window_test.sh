@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# End-to-end checks of the built Windows program: the real Durasum.exe under
+# Wine, on a real X server (Xvfb) with a real window manager.
+#   wine_window_test.sh CASE DURASUM_EXE DURASUM_CLI_EXE BUILD_DIR
+# Wine makes its windows on the display that its first program of a session
+# found, so these runs have a prefix of their own, and end its session after
+# each case.
+set -uo pipefail
+case_name=$1 program=$2 cli=$3 build_dir=$4
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+export WINEPREFIX=$build_dir/wine-prefix-e2e WINEDEBUG=-all LC_ALL=C.UTF-8
+# Nothing is left running: ctest waits for whatever holds the test's output.
+trap 'wineserver -k 2>/dev/null; kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+
+# What the screen showed is kept beside the build for a look.
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${DISPLAY:-}" ] && import -window root "$build_dir/e2e-$case_name-failure.png" 2>/dev/null
+  exit 1
+}
+
+"$here/../../scripts/wine-prefix" >/dev/null 2>&1 || fail "the Wine prefix could not be made"
+wineserver -k 2>/dev/null  # a session of its own, on this case's display
+
+# Runs "$@" on a virtual display of its own, with openbox.
+in_x() {
+  local number=$work/display
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>/dev/null &
+  local server=$!
+  for _ in $(seq 100); do [ -s "$number" ] && [ -z "$(tail -c 1 "$number")" ] && break; sleep 0.1; done
+  [ -s "$number" ] && [ -z "$(tail -c 1 "$number")" ] || fail "Xvfb did not start"
+  export DISPLAY=:$(cat "$number")
+  openbox >"$work/openbox.log" 2>&1 &
+  timeout 10 sh -c 'until wmctrl -m >/dev/null 2>&1; do sleep 0.1; done' || fail "openbox did not start"
+  "$@"
+  local status=$?
+  wineserver -k 2>/dev/null
+  kill "$server"
+  wait "$server" 2>/dev/null
+  return "$status"
+}
+
+wait_for_window() {
+  timeout 60 xdotool search --sync --onlyvisible --name '^Durasum$' | head -n 1
+}
+
+# Asks the window manager to close the window; the program must then end
+# with status 0.
+close_and_expect_success() {  # PID
+  wmctrl -c Durasum
+  timeout 20 tail --pid="$1" -f /dev/null || { kill "$1"; fail "the program did not end after closing"; }
+  wait "$1"
+  local status=$?
+  [ "$status" -eq 0 ] || fail "exit status $status after closing, expected 0: $(cat "$work/stderr")"
+}
+
+start_program() {  # PROGRAM; sets pid and window
+  wine "$1" 2>"$work/stderr" &
+  pid=$!
+  window=$(wait_for_window)
+  [ -n "$window" ] || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
+}
+
+open_and_close() {
+  start_program "$program"
+  close_and_expect_success "$pid"
+}
+
+no_resource() {
+  cp "$program" "$work/Durasum.exe"
+  timeout 60 wine "$work/Durasum.exe" 2>"$work/stderr"
+  local status=$?
+  # Only the low byte of the program's -1 survives.
+  [ "$status" -eq 255 ] || fail "exit status $status without Durasum.uir, expected 255"
+  [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "expected one line on standard error: $(cat "$work/stderr")"
+  ! xdotool search --onlyvisible --name 'Durasum' >/dev/null || fail "a window appeared without Durasum.uir"
+}
+
+# A control's text, as a user copies it: a click into it, the whole line
+# selected, copied to the clipboard, which Wine shares with X.
+control_text() {  # X Y (in the window)
+  printf '' | xclip -selection clipboard >/dev/null 2>&1  # nothing left from before
+  xdotool mousemove --window "$window" "$1" "$2" click 1 key Home shift+End ctrl+c
+  sleep 0.5
+  timeout 5 xclip -o -selection clipboard 2>/dev/null
+}
+
+# Drags `path` from another program onto the window with the mouse, in
+# small steps as a hand does (XDND needs the pointer to move over the
+# target), and lets go over the path field.
+drag_onto_window() {  # PATH
+  /usr/bin/python3 "$here/drag_source.py" "$1" 2>"$work/drag.log" &
+  local source
+  source=$(timeout 20 xdotool search --sync --onlyvisible --name '^drag source$' | head -n 1)
+  [ -n "$source" ] || fail "the drag source did not start: $(cat "$work/drag.log")"
+  local X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$source")"
+  local sx=$((X + WIDTH / 2)) sy=$((Y + HEIGHT / 2))
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local tx=$((X + 200)) ty=$((Y + 20))
+  xdotool mousemove "$sx" "$sy"
+  sleep 0.3
+  xdotool mousedown 1
+  for i in $(seq 1 20); do
+    xdotool mousemove $((sx + (tx - sx) * i / 20)) $((sy + (ty - sy) * i / 20))
+    sleep 0.05
+  done
+  sleep 0.3
+  xdotool mouseup 1
+}
+
+eventually() {
+  for _ in $(seq 50); do "$@" && return 0; sleep 0.2; done
+  return 1
+}
+shows() { [ "$(control_text "$1" "$2")" = "$3" ]; }
+
+# A Korean file name with a space, dropped from another program, then
+# Calculate: the total is durasum-cli.exe's. Places are in the window's
+# client area, as Durasum.uir lays it out at 96 DPI.
+drop() {
+  local data="$work/녹음 목록.txt"
+  printf 'Recordings\r\n  1:30:00 pilot\r\n\x1a\r\n0:45:30\r\n1:2:3\n' >"$data"
+  local want
+  want=$(wine "$cli" "$data") || fail "durasum-cli.exe failed"
+  [ "$want" = 2:15:30 ] || fail "durasum-cli.exe gave $want, expected 2:15:30"
+  local shown_path
+  shown_path=$(winepath -w "$data" 2>/dev/null)
+  start_program "$program"
+  drag_onto_window "$data"
+  eventually shows 200 41 "$shown_path" || fail "the path field shows '$(control_text 200 41)', expected $shown_path"
+  xdotool mousemove --window "$window" 366 102 click 1  # Calculate
+  eventually shows 100 103 "$want" || fail "the total shows '$(control_text 100 103)', expected $want"
+  close_and_expect_success "$pid"
+}
+
+case $case_name in
+  open-and-close) in_x open_and_close ;;
+  no-resource) in_x no_resource ;;
+  drop) in_x drop ;;
+  *) fail "unknown case $case_name" ;;
+esac
