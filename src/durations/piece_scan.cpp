@@ -7,6 +7,7 @@
 
 #include "durations/file_total.h"
 #include "durations/hms_scan.h"
+#include "durations/line_fields.h"
 #include "durations/scanner_choice.h"
 #include "durations/short_hours.h"
 #include "durations/text_class.h"
@@ -74,9 +75,18 @@ constexpr std::int64_t POWERS_OF_TEN[] = {1, 10, 100, 1000, 10000, 100000, 10000
 // up to sixteen digits followed by ":MM:SS", or a text that cannot have
 // three fields because its hours (none, or all its digits) are not followed
 // by a colon. Anything else gives NOT_PLAIN and is left to the general
-// conversion. Bytes past the piece may be read: they can only send a line
-// to the general conversion, never change a value.
-[[gnu::always_inline]] inline int add_plain(const char *text, std::ptrdiff_t length, std::int64_t *sum) {
+// conversion, with *read set to the hours where they were read and a colon
+// follows them (otherwise to a length of 0). Bytes past the piece may be
+// read: they can only send a line to the general conversion, never change a
+// value.
+struct PlainHours {
+    std::int64_t hours;
+    int length;
+};
+
+[[gnu::always_inline]] inline int add_plain(const char *text, std::ptrdiff_t length, std::int64_t *sum,
+                                            PlainHours *read) {
+    *read = PlainHours{0, 0};
     const std::uint64_t head = Load_Word(text);
     const std::uint64_t not_digits = ~Word_Digits(head) & WORD_HIGHS;
     int hours_length = first_byte(not_digits);
@@ -95,6 +105,7 @@ constexpr std::int64_t POWERS_OF_TEN[] = {1, 10, 100, 1000, 10000, 100000, 10000
     // Hours end at the piece's end or at anything but a colon: one field at
     // most, so the line adds nothing.
     if (hours_length >= length || text[hours_length] != ':') return TOTAL_OK;
+    *read = PlainHours{hours, hours_length};
     if (hours_length + 6 > length) return NOT_PLAIN;
     // ":MM:SS" becomes 0, m, m, 0, s, s: any other byte there has its top
     // bit set, or gains it when added to FIELD_LIMIT.
@@ -120,7 +131,8 @@ constexpr std::int64_t POWERS_OF_TEN[] = {1, 10, 100, 1000, 10000, 100000, 10000
     }
     if (end - text < 7 || (Word_Bytes_In(Load_Word(text), '0', ':') & FIRST_SEVEN) != FIRST_SEVEN)
         return TOTAL_OK;
-    const int plain = add_plain(text, end - text, sum);
+    PlainHours read{};
+    const int plain = add_plain(text, end - text, sum, &read);
     return plain != NOT_PLAIN ? plain : add_general(text, end, sum);
 }
 
@@ -159,12 +171,29 @@ static_assert(seven_from(0x3FULL << 58, 0x1) == 1ULL << 58);
 static_assert(seven_from(0x1FULL << 59, 0x1) == 0);
 static_assert(seven_from(1ULL << 63, 0x3F) == 1ULL << 63);
 
-// The rest of add_text's work, out of the loop that judges texts.
+// The rest of add_text's work, out of the loop that judges texts: the
+// plain shapes, then the odd fields after plain hours, then what is left.
 [[gnu::noinline]] int add_text_other(char *text, char *end, std::int64_t *sum) {
-    const int plain = add_plain(text, end - text, sum);
+    PlainHours read{};
+    const int plain = add_plain(text, end - text, sum, &read);
     if (plain != NOT_PLAIN) return plain;
-    char *const newline = static_cast<char *>(std::memchr(text, '\n', static_cast<std::size_t>(end - text)));
-    return add_general(text, newline + 1, sum);
+    int minutes = 0;
+    int seconds = 0;
+    const int fields =
+        read.length > 0 ? Read_Minutes_Seconds(text + read.length + 1, &minutes, &seconds) : LINE_FIELDS_LEFT;
+    if (fields == LINE_FIELDS_LEFT) {
+        char *const newline =
+            static_cast<char *>(std::memchr(text, '\n', static_cast<std::size_t>(end - text)));
+        return add_general(text, newline + 1, sum);
+    }
+    // Fewer fields add nothing: no branch on how many there were, which
+    // varies from line to line among odd shapes. The value is computed in
+    // unsigned arithmetic, as hours too large for it may be masked away.
+    const std::uint64_t both = fields == 2;
+    if ((both & static_cast<std::uint64_t>(read.hours > INT_MAX)) != 0) return HOURS_TOO_LARGE;
+    const std::uint64_t value = static_cast<std::uint64_t>(read.hours) * 3600 +
+                                static_cast<std::uint64_t>(std::int64_t{minutes} * 60 + seconds);
+    return add_value(static_cast<std::int64_t>(value & (0 - both)), sum);
 }
 
 // Judges the line whose text begins at `text`, one of the seven-character

@@ -1,0 +1,53 @@
+#include "durations/line_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "durations/hms_scan.h"
+
+namespace {
+
+bool is_skipped(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
+
+// Scan_HMS on the hours, their colon and the line up to its line feed is
+// the yardstick; whatever follows the line feed (here random bytes) must
+// never change a result. A text left to Scan_HMS must really have the run
+// of blanks that sends it there.
+TEST(ReadMinutesSeconds, AgreesWithScanHMSWhateverFollowsTheLine) {
+    std::mt19937 rng(20261218);
+    const char alphabet[] = "0123456789:::  \t\v\f\r+-x\x80";
+    const char after[] = "0123456789: \t\n+-";
+    for (int n = 0; n < 200000; ++n) {
+        std::string line;
+        const int length = static_cast<int>(rng() % 10);
+        for (int i = 0; i < length; ++i) line += alphabet[rng() % (sizeof alphabet - 1)];
+        std::string buffer = line + '\n';
+        for (int i = 0; i < 16; ++i) buffer += after[rng() % (sizeof after - 1)];
+        int minutes = 0;
+        int seconds = 0;
+        const int got = Read_Minutes_Seconds(buffer.c_str(), &minutes, &seconds);
+        if (got == LINE_FIELDS_LEFT) {
+            bool two_blanks = false;
+            for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+                two_blanks |= is_skipped(line[i]) && is_skipped(line[i + 1]);
+            }
+            EXPECT_TRUE(two_blanks) << '"' << line << '"';
+            continue;
+        }
+        std::int64_t want_hours = 0;
+        int want_minutes = 0;
+        int want_seconds = 0;
+        const int want = Scan_HMS(("7:" + line + '\n').c_str(), &want_hours, &want_minutes, &want_seconds);
+        ASSERT_EQ(got + 1, want < 1 ? 1 : want) << '"' << line << '"';
+        if (got >= 1) {
+            ASSERT_EQ(minutes, want_minutes) << '"' << line << '"';
+        }
+        if (got >= 2) {
+            ASSERT_EQ(seconds, want_seconds) << '"' << line << '"';
+        }
+    }
+}
+
+}  // namespace
