@@ -76,7 +76,8 @@ constexpr std::int64_t POWERS_OF_TEN[] = {1, 10, 100, 1000, 10000, 100000, 10000
 // three fields because its hours (none, or all its digits) are not followed
 // by a colon. Anything else gives NOT_PLAIN and is left to the general
 // conversion, with *read set to the hours where they were read and a colon
-// follows them (otherwise to a length of 0). Bytes past the piece may be
+// follows them (otherwise left as it was, which callers make a
+// length of 0). Bytes past the piece may be
 // read: they can only send a line to the general conversion, never change a
 // value.
 struct PlainHours {
@@ -86,7 +87,6 @@ struct PlainHours {
 
 [[gnu::always_inline]] inline int add_plain(const char *text, std::ptrdiff_t length, std::int64_t *sum,
                                             PlainHours *read) {
-    *read = PlainHours{0, 0};
     const std::uint64_t head = Load_Word(text);
     const std::uint64_t not_digits = ~Word_Digits(head) & WORD_HIGHS;
     int hours_length = first_byte(not_digits);
@@ -171,12 +171,10 @@ static_assert(seven_from(0x3FULL << 58, 0x1) == 1ULL << 58);
 static_assert(seven_from(0x1FULL << 59, 0x1) == 0);
 static_assert(seven_from(1ULL << 63, 0x3F) == 1ULL << 63);
 
-// The rest of add_text's work, out of the loop that judges texts: the
-// plain shapes, then the odd fields after plain hours, then what is left.
-[[gnu::noinline]] int add_text_other(char *text, char *end, std::int64_t *sum) {
-    PlainHours read{};
-    const int plain = add_plain(text, end - text, sum, &read);
-    if (plain != NOT_PLAIN) return plain;
+// The odd fields after plain hours, `read` by add_plain, then what is
+// left; out of add_text_other, whose plain shapes it would otherwise slow
+// with the registers it needs.
+[[gnu::noinline]] int add_odd_fields(char *text, char *end, PlainHours read, std::int64_t *sum) {
     int minutes = 0;
     int seconds = 0;
     const int fields =
@@ -194,6 +192,13 @@ static_assert(seven_from(1ULL << 63, 0x3F) == 1ULL << 63);
     const std::uint64_t value = static_cast<std::uint64_t>(read.hours) * 3600 +
                                 static_cast<std::uint64_t>(std::int64_t{minutes} * 60 + seconds);
     return add_value(static_cast<std::int64_t>(value & (0 - both)), sum);
+}
+
+// The rest of add_text's work, out of the loop that judges texts.
+[[gnu::noinline]] int add_text_other(char *text, char *end, std::int64_t *sum) {
+    PlainHours read{};
+    const int plain = add_plain(text, end - text, sum, &read);
+    return plain != NOT_PLAIN ? plain : add_odd_fields(text, end, read, sum);
 }
 
 // Judges the line whose text begins at `text`, one of the seven-character
