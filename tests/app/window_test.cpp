@@ -1,25 +1,16 @@
-// The window's own events: closing it ends the program's loop, focus changes
-// nothing, and without a display the program stops at once saying why.
+// The window's own events: focus changes nothing, Tab goes through the
+// controls in order, and without a display the program stops at once saying
+// why.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
 
 #include "app/app_state.h"
 #include "program_fixture.h"
-#include "ui_platform/panel_table.h"
 #include "ui_platform/ui_platform.h"
 
 namespace {
-
-TEST_F(Program, ClosingTheWindowEndsTheLoopAndLeavesThePanel) {
-    QTimer::singleShot(0, window(), [this] { window()->windowHandle()->close(); });
-    EXPECT_EQ(RunUserInterface(), 0);
-    ASSERT_NE(panelWindow(panelHandle), nullptr);
-    EXPECT_TRUE(window()->isVisible());
-}
 
 TEST_F(Program, FocusChangesNeitherControl) {
     show(PANEL_PATH, "/home/ann/times.txt");

@@ -174,12 +174,26 @@ void PanelWindow::showText(int control, std::string_view bytes) {
     settingText_ = true;
     SetWindowTextW(text, displayString(bytes).c_str());
     settingText_ = false;
+    // A text longer than its field shows its end, where a path has the
+    // file's name.
+    const auto end = static_cast<WPARAM>(GetWindowTextLengthW(text));
+    SendMessageW(text, EM_SETSEL, end, static_cast<LPARAM>(end));
+    SendMessageW(text, EM_SCROLLCARET, 0, 0);
 }
 
-void PanelWindow::pressDefaultButton() {
-    const HWND button = control(defaultId_);
+const PanelWindow::Control *PanelWindow::find(HWND window) const {
+    for (const Control &control : controls_) {
+        if (control.window == window) return &control;
+    }
+    return nullptr;
+}
+
+void PanelWindow::pressOnEnter(HWND focused) {
+    const Control *control = find(focused);
+    const int id = control != nullptr && control->place.kind == ControlKind::button ? control->place.id : defaultId_;
+    const HWND button = this->control(id);
     if (button == nullptr || !IsWindowEnabled(button)) return;
-    SendMessageW(window_, WM_COMMAND, MAKEWPARAM(defaultId_, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    SendMessageW(window_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
 PanelWindow *PanelWindow::of(HWND window) {

@@ -32,8 +32,9 @@ class PanelWindow {
     void enableFileDrops();
     void showText(int control, std::string_view bytes);
 
-    // Nothing when the panel has no default button, or it is disabled.
-    void pressDefaultButton();
+    // Presses `focused` when it is one of the panel's buttons, else the
+    // default button; nothing when the panel has none, or it is disabled.
+    void pressOnEnter(HWND focused);
 
     // The panel whose window is, or holds, `window`; null for any other.
     static PanelWindow *of(HWND window);
@@ -46,6 +47,8 @@ class PanelWindow {
         HWND window;
         HWND caption;  // null for a button
     };
+
+    const Control *find(HWND window) const;
 
     PanelWindow(int handle, const PanelResource &resource);
     bool build();

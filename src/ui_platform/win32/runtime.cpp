@@ -11,16 +11,17 @@
 
 namespace {
 
-// Enter anywhere in a panel presses its default button, as the Qt backend
-// does, and Escape presses nothing; the dialog manager would press a focused
-// button on Enter, and on Escape whichever control has id 2 (IDCANCEL).
+// Enter presses the focused button or, from anywhere else in a panel, its
+// default button, and Escape presses nothing, as in the Qt backend; the
+// dialog manager would press the default button from a button too, and on
+// Escape whichever control has id 2 (IDCANCEL).
 bool isEnterOrEscapeForAPanel(const MSG &message) {
     if (message.message != WM_KEYDOWN || (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE)) {
         return false;
     }
     PanelWindow *panel = PanelWindow::of(message.hwnd);
     if (panel == nullptr) return false;
-    if (message.wParam == VK_RETURN) panel->pressDefaultButton();
+    if (message.wParam == VK_RETURN) panel->pressOnEnter(message.hwnd);
     return true;
 }
 

@@ -20,10 +20,11 @@ std::wstring windowText(HWND window) {
 }
 
 HGLOBAL sendDrop(HWND window, const std::vector<std::string> &names) {
-    // Each name ends with a NUL, and the list with one more.
+    // Each name ends with a NUL, and the list with one more; an empty list is
+    // two, since Wine reads on past a lone one.
     std::wstring list;
     for (const std::string &name : names) list += widened(name) + L'\0';
-    list += L'\0';
+    list += names.empty() ? std::wstring(2, L'\0') : std::wstring(1, L'\0');
     const std::size_t size = sizeof(DROPFILES) + list.size() * sizeof(wchar_t);
     const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
     auto *drop = static_cast<DROPFILES *>(GlobalLock(memory));

@@ -1,7 +1,7 @@
 // A panel's window on Windows: built as its resource says at the system's
 // DPI, and what happens to it reaching the program as callback events: a
 // close request (the window stays), activation, keyboard focus, clicks, and
-// Enter pressing the default button.
+// Enter pressing the focused button or the default one.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -175,31 +175,36 @@ struct KeyCase {
     const char *name;
     int focused;
     WPARAM key;
-    bool pressesDefault;
+    int pressed;  // the button committed, or 0 for none
 };
 
 class KeyInWindow : public testing::TestWithParam<KeyCase> {};
 
-TEST_P(KeyInWindow, EnterPressesTheDefaultButtonOnce) {
+TEST_P(KeyInWindow, EnterPressesTheFocusedButtonOrTheDefaultOneOnce) {
     const RecorderWindow panel;
     SetActiveWindow(panel.window());
     settle();
     SetFocus(panel.control(GetParam().focused));
     recordedEvents().clear();
     typeKey(panel.control(GetParam().focused), GetParam().key);
-    const std::vector<RecordedEvent> expected = GetParam().pressesDefault
-                                                    ? std::vector{event(panel, kGoButton, EVENT_COMMIT)}
+    const std::vector<RecordedEvent> expected = GetParam().pressed != 0
+                                                    ? std::vector{event(panel, GetParam().pressed, EVENT_COMMIT)}
                                                     : std::vector<RecordedEvent>{};
     EXPECT_EQ(recordedOf(EVENT_COMMIT), expected);
+    for (const RecordedEvent &recorded : recordedEvents()) {
+        EXPECT_NE(recorded.control, kPanelItself) << "Escape or Enter raised a panel event";
+    }
+    EXPECT_TRUE(IsWindowVisible(panel.window()));
 }
 
 const KeyCase kKeys[] = {
-    {"ReturnInEditableText", kNameText, VK_RETURN, true},
-    {"ReturnInReadOnlyText", kShownText, VK_RETURN, true},
-    {"ReturnOnAnotherButton", kOtherButton, VK_RETURN, true},
-    {"ReturnOnTheDefaultButton", kGoButton, VK_RETURN, true},
-    {"LetterInText", kNameText, 'A', false},
-    {"EscapeOnAnotherButton", kOtherButton, VK_ESCAPE, false},
+    {"ReturnInEditableText", kNameText, VK_RETURN, kGoButton},
+    {"ReturnInReadOnlyText", kShownText, VK_RETURN, kGoButton},
+    {"ReturnOnAnotherButton", kOtherButton, VK_RETURN, kOtherButton},
+    {"ReturnOnTheDefaultButton", kGoButton, VK_RETURN, kGoButton},
+    {"LetterInText", kNameText, 'A', 0},
+    {"EscapeOnAnotherButton", kOtherButton, VK_ESCAPE, 0},
+    {"EscapeInText", kNameText, VK_ESCAPE, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, KeyInWindow, testing::ValuesIn(kKeys),

@@ -1,0 +1,121 @@
+// What the user does with the program's window, on every backend: Calculate
+// totals the file named in the path control, Reset empties the total, a drop
+// or Browse puts a new path there and empties the total without
+// calculating, and closing the window ends the program's loop.
+#include <string>
+
+#include "app/app_state.h"
+#include "program_window.h"
+#include "ui_platform/panel_table.h"
+#include "ui_platform/ui_platform.h"
+#include "window_driver.h"
+
+namespace {
+
+TEST_F(ProgramWindow, CalculateShowsTheTotalOfTheDurationLines) {
+    show(PANEL_PATH, writeDataFile("laps.txt", "Laps\n1:30:00\n0:45:30\n2:00:00\n"));
+    press(kCalculateButton);
+    EXPECT_EQ(shown(PANEL_RESULT), "4:15:30");
+}
+
+TEST_F(ProgramWindow, EnterCalculatesFromAFieldAndPressesAFocusedButton) {
+    show(PANEL_PATH, writeDataFile("laps.txt", "1:00:00\n0:00:01\n"));
+    for (const int field : {PANEL_PATH, PANEL_RESULT}) {
+        press(kResetButton);
+        pressEnterIn(panelHandle, field);
+        EXPECT_EQ(shown(PANEL_RESULT), "1:00:01") << "Enter in control " << field;
+    }
+    // Reset, focused, empties the total rather than letting Calculate run.
+    pressEnterIn(panelHandle, kResetButton);
+    EXPECT_EQ(shown(PANEL_RESULT), "");
+}
+
+struct UntotalledPath {
+    const char *name;
+    std::string (*path)(const TempDir &directory);
+};
+
+class NothingToTotal : public ProgramWindow, public testing::WithParamInterface<UntotalledPath> {};
+
+TEST_P(NothingToTotal, CalculateKeepsTheEarlierTotal) {
+    showEarlierTotal();
+    const std::string path = GetParam().path(files_);
+    show(PANEL_PATH, path);
+    press(kCalculateButton);
+    EXPECT_EQ(shown(PANEL_RESULT), "0:00:12");
+    EXPECT_EQ(shown(PANEL_PATH), path);
+}
+
+std::string repeated(const std::string &line, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += line;
+    return text;
+}
+
+const UntotalledPath kUntotalled[] = {
+    {"MissingFile", [](const TempDir &directory) { return utf8_of(directory.path() / "absent.txt"); }},
+    {"EmptyPath", [](const TempDir &) { return std::string(); }},
+    {"HoursThatDoNotFit",
+     [](const TempDir &directory) { return directory.write("hours.txt", "1:00:00\n2147483648:00:00\n"); }},
+    {"SumThatDoesNotFit",
+     [](const TempDir &directory) {
+         return directory.write("sum.txt", repeated("2147483647:00:00\n", 1200000));
+     }},
+    {"Directory", [](const TempDir &directory) { return utf8_of(directory.path()); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, NothingToTotal, testing::ValuesIn(kUntotalled),
+                         [](const testing::TestParamInfo<UntotalledPath> &info) { return info.param.name; });
+
+TEST_F(ProgramWindow, ResetEmptiesTheResultAndKeepsThePath) {
+    showEarlierTotal();
+    const std::string path = shown(PANEL_PATH);
+    press(kResetButton);
+    EXPECT_EQ(shown(PANEL_RESULT), "");
+    EXPECT_EQ(shown(PANEL_PATH), path);
+}
+
+TEST_F(ProgramWindow, DropTakesTheFirstPathAndEmptiesTheResult) {
+    showEarlierTotal();
+    // A Korean name with a space, which most code pages cannot spell.
+    const std::string first = writeDataFile("\xEC\x8B\x9C\xEA\xB0\x84 \xED\x91\x9C.txt", "1:00:00\n");
+    EXPECT_TRUE(dropFiles(
+        panelHandle, PANEL_PATH,
+        {first, writeDataFile("second.txt", "2:00:00\n"), writeDataFile("third.txt", "3:00:00\n")}));
+    EXPECT_EQ(shown(PANEL_PATH), first);
+    EXPECT_EQ(shown(PANEL_RESULT), "");
+    press(kCalculateButton);
+    EXPECT_EQ(shown(PANEL_RESULT), "1:00:00");
+}
+
+TEST_F(ProgramWindow, BrowseCancelledKeepsBothControls) {
+    showEarlierTotal();
+    const std::string path = shown(PANEL_PATH);
+    const NextFileDialogChoice cancel("");
+    press(kBrowseButton);
+    ASSERT_TRUE(cancel.wasSeen());
+    EXPECT_EQ(shown(PANEL_PATH), path);
+    EXPECT_EQ(shown(PANEL_RESULT), "0:00:12");
+}
+
+TEST_F(ProgramWindow, BrowseChosenSetsThePathAndEmptiesTheResult) {
+    showEarlierTotal();
+    const std::string chosen = writeDataFile("\xEC\x84\xA0\xED\x83\x9D.txt", "1:00:00\n");
+    for (int again = 0; again < 2; ++again) {
+        const NextFileDialogChoice choose(chosen);
+        press(kBrowseButton);
+        ASSERT_TRUE(choose.wasSeen());
+        EXPECT_EQ(shown(PANEL_PATH), chosen);
+        EXPECT_EQ(shown(PANEL_RESULT), "");
+        press(kCalculateButton);
+        EXPECT_EQ(shown(PANEL_RESULT), "1:00:00");
+    }
+}
+
+TEST_F(ProgramWindow, ClosingTheWindowEndsTheLoopAndLeavesThePanel) {
+    EXPECT_EQ(closeAndRunTheLoop(panelHandle), 0);
+    ASSERT_NE(panelWindow(panelHandle), nullptr);
+    EXPECT_TRUE(isShown(panelHandle));
+}
+
+}  // namespace

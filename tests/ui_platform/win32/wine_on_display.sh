@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine on the X display that x_display.sh
+# started and named in FILE (the first argument); without one, as it is
+# (listing a program's tests needs no display).
+set -euo pipefail
+file=$1
+shift
+if [ -s "$file" ]; then
+  DISPLAY=:$(head -n1 "$file")
+  export DISPLAY
+fi
+exec wine "$@"
