@@ -7,6 +7,9 @@
 #include "durations/data_file.h"
 
 #ifdef _WIN32
+#include <windows.h>
+#include <io.h>
+
 #include "ui_platform/wide_text.h"
 
 PathKind pathKind(const std::string &path) {

@@ -78,8 +78,10 @@ bool runFileDialog(const FileDialogRequest &request, std::string &chosen) {
     }
     FILEOPENDIALOGOPTIONS options = 0;
     dialog->GetOptions(&options);
+    // The program keeps nothing of a run, not even in the shell's recent
+    // documents.
     dialog->SetOptions(options | FOS_FILEMUSTEXIST | FOS_PATHMUSTEXIST | FOS_FORCEFILESYSTEM |
-                       FOS_NOCHANGEDIR);
+                       FOS_NOCHANGEDIR | FOS_DONTADDTORECENT);
     dialog->SetTitle(displayString(request.title).c_str());
     dialog->SetOkButtonLabel(widened(request.acceptLabel).c_str());
     openIn(*dialog.get(), request.directory);

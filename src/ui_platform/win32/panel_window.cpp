@@ -1,5 +1,6 @@
 #include "ui_platform/win32/panel_window.h"
 
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <string>
@@ -92,6 +93,8 @@ bool PanelWindow::build() {
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                               instance, this);
     if (window_ == nullptr) return false;
+    tips_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr);
     for (std::size_t i = 0; i < resource_.controlCount; ++i) {
         const ControlResource &place = resource_.controls[i];
         Control control{place, nullptr, nullptr};
@@ -115,6 +118,7 @@ bool PanelWindow::build() {
             if (place.isDefault) defaultId_ = place.id;
         }
         if (control.window == nullptr) return false;
+        if (control.caption != nullptr) addTip(control.window);
         controls_.push_back(control);
     }
     layOut();
@@ -171,14 +175,45 @@ void PanelWindow::enableFileDrops() { DragAcceptFiles(window_, TRUE); }
 void PanelWindow::showText(int control, std::string_view bytes) {
     const HWND text = this->control(control);
     if (text == nullptr) return;
+    const std::wstring shown = displayString(bytes);
     settingText_ = true;
-    SetWindowTextW(text, displayString(bytes).c_str());
+    SetWindowTextW(text, shown.c_str());
     settingText_ = false;
     // A text longer than its field shows its end, where a path has the
-    // file's name.
-    const auto end = static_cast<WPARAM>(GetWindowTextLengthW(text));
+    // file's name, and the whole of it as the field's tooltip.
+    const auto end = static_cast<WPARAM>(shown.size());
     SendMessageW(text, EM_SETSEL, end, static_cast<LPARAM>(end));
     SendMessageW(text, EM_SCROLLCARET, 0, 0);
+    showTip(text, shown);
+}
+
+void PanelWindow::addTip(HWND text) {
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(text);
+    tool.lpszText = const_cast<wchar_t *>(L"");
+    SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+// The tooltip holds the text only when the field cannot show it whole.
+void PanelWindow::showTip(HWND text, const std::wstring &shown) {
+    RECT room;
+    SendMessageW(text, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+    const HDC context = GetDC(text);
+    const HGDIOBJ old = SelectObject(context, font_);
+    SIZE extent{};
+    GetTextExtentPoint32W(context, shown.c_str(), static_cast<int>(shown.size()), &extent);
+    SelectObject(context, old);
+    ReleaseDC(text, context);
+    std::wstring tip = extent.cx > room.right - room.left ? shown : std::wstring();
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(text);
+    tool.lpszText = tip.data();
+    SendMessageW(tips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 const PanelWindow::Control *PanelWindow::find(HWND window) const {
@@ -190,7 +225,8 @@ const PanelWindow::Control *PanelWindow::find(HWND window) const {
 
 void PanelWindow::pressOnEnter(HWND focused) {
     const Control *control = find(focused);
-    const int id = control != nullptr && control->place.kind == ControlKind::button ? control->place.id : defaultId_;
+    const int id =
+        control != nullptr && control->place.kind == ControlKind::button ? control->place.id : defaultId_;
     const HWND button = this->control(id);
     if (button == nullptr || !IsWindowEnabled(button)) return;
     SendMessageW(window_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));

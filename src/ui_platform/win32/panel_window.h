@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,8 @@ class PanelWindow {
     };
 
     const Control *find(HWND window) const;
+    void addTip(HWND text);
+    void showTip(HWND text, const std::wstring &shown);
 
     PanelWindow(int handle, const PanelResource &resource);
     bool build();
@@ -61,6 +64,7 @@ class PanelWindow {
     int handle_;
     PanelResource resource_;
     HWND window_ = nullptr;
+    HWND tips_ = nullptr;  // the text controls' tooltips
     HFONT font_ = nullptr;
     int dpi_;
     std::vector<Control> controls_;

@@ -1,5 +1,7 @@
 // Control values on Windows: setting one shows it by the display rule and
 // raises nothing; what the user changes is kept as UTF-8.
+#include <windows.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,6 +62,36 @@ TEST(ControlValue, WhatTheUserChangesIsKeptAsUtf8) {
     EXPECT_EQ(panel.value(kNameText), "\xEA\xB0\x80\xC3\xA9!");
     SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"C:\\\xC2DC\xAC04.txt"));
     EXPECT_EQ(panel.value(kNameText), "C:\\\xEC\x8B\x9C\xEA\xB0\x84.txt");
+}
+
+// The tooltip of `text`, empty when it has none.
+std::wstring tipOf(HWND panel, HWND text) {
+    const HWND tips = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);
+    for (HWND tip = tips; tip != nullptr; tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) {
+        if (GetWindow(tip, GW_OWNER) != panel) continue;
+        wchar_t shown[512] = L"";
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = panel;
+        tool.uId = reinterpret_cast<UINT_PTR>(text);
+        tool.lpszText = shown;
+        SendMessageW(tip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
+        return shown;
+    }
+    return L"no tooltips";
+}
+
+TEST(ControlValue, ALongTextShowsItsEndAndIsItsTooltip) {
+    const RecorderWindow panel;
+    const HWND shown = panel.control(kShownText);
+    const std::string longPath = "C:\\" + std::string(200, 'd') + "\\laps.txt";
+    ASSERT_EQ(SetCtrlAttribute(panel.handle(), kShownText, ATTR_CTRL_VAL, longPath.c_str()), 0);
+    // For a one-line edit control, the first character it shows.
+    EXPECT_GT(SendMessageW(shown, EM_GETFIRSTVISIBLELINE, 0, 0), 100);
+    EXPECT_EQ(tipOf(panel.window(), shown), windowText(shown));
+    ASSERT_EQ(SetCtrlAttribute(panel.handle(), kShownText, ATTR_CTRL_VAL, "C:\\laps.txt"), 0);
+    EXPECT_EQ(SendMessageW(shown, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    EXPECT_EQ(tipOf(panel.window(), shown), L"");
 }
 
 TEST(ControlValue, BadPanelControlOrAttributeIsRefused) {

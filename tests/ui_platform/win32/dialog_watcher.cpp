@@ -32,18 +32,22 @@ HWND fileNameEdit(HWND dialog) {
 
 }  // namespace
 
-NextFileDialog::NextFileDialog(std::function<void(HWND)> hands)
-    : watcher_([this, hands = std::move(hands)] {
-          const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-          while (!stop_ && std::chrono::steady_clock::now() < giveUp) {
-              HWND dialog = nullptr;
+// The acting is done again until the dialog is gone: a press made while the
+// dialog is still setting itself up can be lost.
+NextFileDialog::NextFileDialog(std::function<void(HWND)> act, std::function<void(HWND)> look)
+    : watcher_([this, act = std::move(act), look = std::move(look)] {
+          const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+          HWND dialog = nullptr;
+          while (!stop_ && dialog == nullptr && std::chrono::steady_clock::now() < giveUp) {
               EnumWindows(findDialog, reinterpret_cast<LPARAM>(&dialog));
-              if (dialog != nullptr) {
-                  seen_ = true;
-                  hands(dialog);
-                  return;
-              }
-              Sleep(20);
+              if (dialog == nullptr) Sleep(20);
+          }
+          if (dialog == nullptr) return;
+          seen_ = true;
+          if (look) look(dialog);
+          while (IsWindow(dialog) && std::chrono::steady_clock::now() < giveUp) {
+              act(dialog);
+              for (int wait = 0; wait < 50 && IsWindow(dialog); ++wait) Sleep(20);
           }
       }) {}
 

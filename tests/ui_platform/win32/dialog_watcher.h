@@ -11,9 +11,10 @@
 
 class NextFileDialog {
   public:
-    // `hands` run on the watching thread once a file dialog of this process
-    // is up; they must close it.
-    explicit NextFileDialog(std::function<void(HWND dialog)> hands);
+    // Once a file dialog of this process is up, `look` runs on the watching
+    // thread, then `act`, and `act` again while the dialog stays up; `act`
+    // must close it.
+    explicit NextFileDialog(std::function<void(HWND dialog)> act, std::function<void(HWND dialog)> look = {});
     ~NextFileDialog();
     NextFileDialog(const NextFileDialog &) = delete;
     NextFileDialog &operator=(const NextFileDialog &) = delete;

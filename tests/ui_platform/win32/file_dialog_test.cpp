@@ -18,31 +18,40 @@ int popup(const char *directory, int label, char *path, std::size_t size) {
     return FileSelectPopupText(directory, "*.*", "*.*", kTitle949, label, 0, 0, 1, 1, path, size);
 }
 
-TEST(FileDialog, ShowsTheTitleInHangulAndTheLabelOfItsCode) {
-    const std::pair<int, const wchar_t *> kLabels[] = {
-        {VAL_OK_BUTTON, L"OK"},
-        {VAL_SELECT_BUTTON, L"Select"},
-        {VAL_SAVE_BUTTON, L"Save"},
-        {VAL_LOAD_BUTTON, L"Load"},
-        {9, L"OK"},
-    };
-    for (const auto &[code, expected] : kLabels) {
-        std::wstring title, label;
-        {
-            NextFileDialog dialog([&](HWND open) {
-                title = windowText(open);
-                label = acceptLabel(open);
-                pressCancel(open);
-            });
-            char path[64] = "untouched";
-            EXPECT_EQ(popup("", code, path, sizeof path), VAL_NO_FILE_SELECTED);
-            EXPECT_STREQ(path, "untouched");
-            ASSERT_TRUE(dialog.wasSeen());
-        }
-        EXPECT_EQ(title, L"\xD30C\xC77C\xC744 \xC120\xD0DD\xD558\xC138\xC694.");
-        EXPECT_EQ(label, expected) << "code " << code;
+struct LabelCase {
+    const char *name;
+    int code;
+    const wchar_t *label;
+};
+
+class DialogLabel : public testing::TestWithParam<LabelCase> {};
+
+TEST_P(DialogLabel, TitleIsInHangulAndTheAcceptButtonNamedByItsCode) {
+    std::wstring title, label;
+    {
+        const NextFileDialog dialog(pressCancel, [&](HWND open) {
+            title = windowText(open);
+            label = acceptLabel(open);
+        });
+        char path[64] = "untouched";
+        EXPECT_EQ(popup("", GetParam().code, path, sizeof path), VAL_NO_FILE_SELECTED);
+        EXPECT_STREQ(path, "untouched");
+        ASSERT_TRUE(dialog.wasSeen());
     }
+    EXPECT_EQ(title, L"\xD30C\xC77C\xC744 \xC120\xD0DD\xD558\xC138\xC694.");
+    EXPECT_EQ(label, GetParam().label);
 }
+
+const LabelCase kLabels[] = {
+    {"Ok", VAL_OK_BUTTON, L"OK"},
+    {"Select", VAL_SELECT_BUTTON, L"Select"},
+    {"Save", VAL_SAVE_BUTTON, L"Save"},
+    {"Load", VAL_LOAD_BUTTON, L"Load"},
+    {"Unknown", 9, L"OK"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, DialogLabel, testing::ValuesIn(kLabels),
+                         [](const testing::TestParamInfo<LabelCase> &info) { return info.param.name; });
 
 TEST(FileDialog, ChoosingAnExistingFileGivesItsPathInUtf8) {
     const TempDir directory;

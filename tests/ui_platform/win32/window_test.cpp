@@ -187,9 +187,9 @@ TEST_P(KeyInWindow, EnterPressesTheFocusedButtonOrTheDefaultOneOnce) {
     SetFocus(panel.control(GetParam().focused));
     recordedEvents().clear();
     typeKey(panel.control(GetParam().focused), GetParam().key);
-    const std::vector<RecordedEvent> expected = GetParam().pressed != 0
-                                                    ? std::vector{event(panel, GetParam().pressed, EVENT_COMMIT)}
-                                                    : std::vector<RecordedEvent>{};
+    const std::vector<RecordedEvent> expected =
+        GetParam().pressed != 0 ? std::vector{event(panel, GetParam().pressed, EVENT_COMMIT)}
+                                : std::vector<RecordedEvent>{};
     EXPECT_EQ(recordedOf(EVENT_COMMIT), expected);
     for (const RecordedEvent &recorded : recordedEvents()) {
         EXPECT_NE(recorded.control, kPanelItself) << "Escape or Enter raised a panel event";
