@@ -7,9 +7,6 @@
 #include "durations/data_file.h"
 
 #ifdef _WIN32
-#include <windows.h>
-#include <io.h>
-
 #include "ui_platform/wide_text.h"
 
 PathKind pathKind(const std::string &path) {

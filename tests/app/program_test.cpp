@@ -2,6 +2,8 @@
 // totals the file named in the path control, Reset empties the total, a drop
 // or Browse puts a new path there and empties the total without
 // calculating, and closing the window ends the program's loop.
+#include <sys/stat.h>
+
 #include <string>
 
 #include "app/app_state.h"
@@ -62,6 +64,17 @@ const UntotalledPath kUntotalled[] = {
          return directory.write("sum.txt", repeated("2147483647:00:00\n", 1200000));
      }},
     {"Directory", [](const TempDir &directory) { return utf8_of(directory.path()); }},
+#ifndef _WIN32
+    // Not regular files: a FIFO without a writer would hold the window in its
+    // open for good, and /dev/zero in its reading.
+    {"FifoWithoutWriter",
+     [](const TempDir &directory) {
+         const std::string path = utf8_of(directory.path() / "fifo");
+         EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+         return path;
+     }},
+    {"DevZero", [](const TempDir &) { return std::string("/dev/zero"); }},
+#endif
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, NothingToTotal, testing::ValuesIn(kUntotalled),

@@ -26,7 +26,11 @@ void clickButton(int panel, int button) {
 }
 
 void pressEnterIn(int panel, int control) {
-    QTest::keyClick(panelWindow(panel)->control(control), Qt::Key_Return);
+    PanelWindow *window = panelWindow(panel);
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    window->control(control)->setFocus();
+    QTest::keyClick(window->control(control), Qt::Key_Return);
 }
 
 bool dropFiles(int panel, int control, const std::vector<std::string> &paths) {
