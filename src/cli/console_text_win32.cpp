@@ -12,6 +12,27 @@ constexpr int TEXT_ROOM = 4 * 32768 + 1024;
 char text[TEXT_ROOM];
 wchar_t wide[TEXT_ROOM];
 
+// Whether `out` is a console, asked of the system once a stream: each
+// question is a round trip to the system (to Wine's server), and a listing
+// writes a line at a time.
+bool is_console(std::FILE *out, HANDLE handle) {
+    static std::FILE *known[2] = {};
+    static bool answer[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        if (known[i] == out) return answer[i];
+    }
+    DWORD mode = 0;
+    const bool console = GetConsoleMode(handle, &mode) != 0;
+    for (int i = 0; i < 2; ++i) {
+        if (known[i] == nullptr) {
+            known[i] = out;
+            answer[i] = console;
+            break;
+        }
+    }
+    return console;
+}
+
 bool write_console(HANDLE console, const wchar_t *units, int count) {
     while (count > 0) {
         DWORD written = 0;
@@ -31,11 +52,10 @@ int Print_Text(std::FILE *out, const char *format, ...) {
     va_start(arguments, format);
     va_list again;
     va_copy(again, arguments);
-    int n = std::vsnprintf(text, sizeof text, format, arguments);
-    va_end(arguments);
     const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(out)));
-    DWORD mode = 0;
-    if (n < 0 || n >= TEXT_ROOM || !GetConsoleMode(handle, &mode)) {
+    int n = is_console(out, handle) ? std::vsnprintf(text, sizeof text, format, arguments) : -1;
+    va_end(arguments);
+    if (n < 0 || n >= TEXT_ROOM) {
         // Not a console, or more than the message room: the bytes, whole.
         n = std::vfprintf(out, format, again);
         va_end(again);
