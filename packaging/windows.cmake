@@ -1,4 +1,6 @@
-# The Windows programs' own resources: version information and the icon.
+# The Windows programs' own resources (version information and the icon)
+# and their packages: `cpack --preset windows` makes the NSIS installer and
+# a ZIP of the same files.
 include(${CMAKE_CURRENT_LIST_DIR}/draw_icon.cmake)
 find_program(IMAGEMAGICK_CONVERT convert REQUIRED)
 
@@ -33,3 +35,26 @@ durasum_windows_resources(durasum-cli "Durasum command line: totals the duration
 if(TARGET durasum)
   durasum_windows_resources(durasum "Durasum: totals the durations in a text file")
 endif()
+
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/README-windows.txt DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME README.txt)
+
+set(CPACK_PACKAGE_NAME Durasum)
+set(CPACK_PACKAGE_VENDOR "The Durasum developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Durasum)
+set(CPACK_SYSTEM_NAME win32)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_NSIS_PACKAGE_NAME Durasum)
+set(CPACK_NSIS_DISPLAY_NAME Durasum)
+set(CPACK_NSIS_MUI_ICON ${DURASUM_ICO})
+set(CPACK_NSIS_MUI_UNIICON ${DURASUM_ICO})
+# Shown beside the program in Apps & features, and the uninstaller's name there.
+set(CPACK_NSIS_INSTALLED_ICON_NAME Durasum.exe)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+# The Start menu's shortcut: Durasum.exe, named Durasum.
+set(CPACK_PACKAGE_EXECUTABLES Durasum Durasum)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MODIFY_PATH OFF)
+
+include(CPack)
