@@ -121,7 +121,9 @@ browse_to() {  # WINDOW PATH
   xdotool windowactivate --sync "$dialog"
   xdotool type --delay 5 "$2"
   xdotool key Return
-  eventually no_dialog || fail "the file dialog did not close"
+  # A slow build may show the name's completion just in time to take the
+  # first Return; the second then chooses the file.
+  eventually no_dialog || { xdotool key Return; eventually no_dialog; } || fail "the file dialog did not close"
 }
 
 # A Calculate far too long to wait for (64 GiB, sparse, so it takes no
