@@ -238,19 +238,34 @@ static_assert(FOUND_MAX * (std::int64_t{1} << 43) < (std::int64_t{1} << 62));
 
 // Judges, in order, the found texts of lines that ended before `open`; keeps
 // the one of the line from `open`, if any. A text that does not fit is left
-// in *failed. The usual shapes are read by `sum_short`, many at once; the
-// others one at a time.
+// in *failed. The usual shapes are read by the kind's `sum_short_hours`, many
+// at once, then the other shapes that its `sum_odd_lines` reads; the rest
+// one at a time.
 int judge_found(Found *found, char *open, char *end, std::int64_t *sum, char **failed,
-                SumShortHours sum_short) {
+                const ScannerKind *kind) {
     int ended = found->count;
     while (ended > 0 && found->text[ended - 1] >= open) --ended;
     std::int64_t total = *sum;  // kept in a register through the run
     if (total > -ORDER_FREE_SUM && total < ORDER_FREE_SUM) {
         std::uint64_t others[FOUND_MAX / 64];
-        total += sum_short(found->text, ended, others);
+        total += kind->sum_short_hours(found->text, ended, others);
+        char *odd[FOUND_MAX];
+        int odd_count = 0;
         for (int w = 0; w < (ended + 63) / 64; ++w) {
-            for (std::uint64_t bits = others[w]; bits != 0; bits &= bits - 1) {
-                char *const text = found->text[64 * w + std::countr_zero(bits)];
+            for (std::uint64_t bits = others[w]; bits != 0; bits &= bits - 1)
+                odd[odd_count++] = found->text[64 * w + std::countr_zero(bits)];
+        }
+        std::uint64_t left[FOUND_MAX / 64];
+        if (kind->sum_odd_lines != nullptr) {
+            total += kind->sum_odd_lines(odd, odd_count, left);
+        } else {
+            for (int w = 0; w < (odd_count + 63) / 64; ++w)
+                left[w] =
+                    odd_count - 64 * w >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (odd_count % 64)) - 1;
+        }
+        for (int w = 0; w < (odd_count + 63) / 64; ++w) {
+            for (std::uint64_t bits = left[w]; bits != 0; bits &= bits - 1) {
+                char *const text = odd[64 * w + std::countr_zero(bits)];
                 const int status = add_text_other(text, end, &total);
                 if (status != TOTAL_OK) {
                     *failed = text;
@@ -315,7 +330,7 @@ int scan_lines(char **line, char **at, char *end, std::int64_t *sum, std::int64_
             if (newlines != 0 && p + first - open >= LINE_PIECE_MAX) {
                 // The line from `open` is long: its texts are dropped, and
                 // end_line judges all of its pieces, after the lines before.
-                const int judged = judge_found(&found, open, end, sum, line, kind->sum_short_hours);
+                const int judged = judge_found(&found, open, end, sum, line, kind);
                 if (judged != TOTAL_OK) return judged;
                 found.count = 0;
                 const int ended = end_line(&open, p + first + 1, sum);
@@ -343,7 +358,7 @@ int scan_lines(char **line, char **at, char *end, std::int64_t *sum, std::int64_
             }
             open = newlines != 0 ? p + 64 - __builtin_clzll(newlines | 1) : open;
             if (found.count > FOUND_MAX - FOUND_PER_64) {
-                const int judged = judge_found(&found, open, end, sum, line, kind->sum_short_hours);
+                const int judged = judge_found(&found, open, end, sum, line, kind);
                 if (judged != TOTAL_OK) return judged;
             }
         }
@@ -352,7 +367,7 @@ int scan_lines(char **line, char **at, char *end, std::int64_t *sum, std::int64_
     // The 64 bytes at p were classed, but are left to the caller.
     if (classed) newline_count -= std::popcount(classes[0].newline);
     // The line not yet ended is left whole to the caller.
-    const int judged = judge_found(&found, open, end, sum, line, kind->sum_short_hours);
+    const int judged = judge_found(&found, open, end, sum, line, kind);
     if (judged != TOTAL_OK) return judged;
     *line = open;
     *at = p;

@@ -41,10 +41,10 @@ const ScannerKind *best_kind() {
 
 const ScannerKind SCANNER_KINDS[] = {
 #if defined(__x86_64__) || defined(__i386__)
-    {"avx2", has_avx2, Classify_Bytes_Avx2, Sum_Short_Hours_Avx2},
-    {"sse2", has_sse2, Classify_Bytes_Sse2, Sum_Short_Hours_Portable},
+    {"avx2", has_avx2, Classify_Bytes_Avx2, Sum_Short_Hours_Avx2, Sum_Odd_Lines_Avx2},
+    {"sse2", has_sse2, Classify_Bytes_Sse2, Sum_Short_Hours_Portable, nullptr},
 #endif
-    {"portable", always, Classify_Bytes_Portable, Sum_Short_Hours_Portable},
+    {"portable", always, Classify_Bytes_Portable, Sum_Short_Hours_Portable, nullptr},
 };
 const int SCANNER_KIND_COUNT = sizeof SCANNER_KINDS / sizeof SCANNER_KINDS[0];
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "durations/byte_classes.h"
+#include "durations/odd_lines.h"
 #include "durations/short_hours.h"
 
 struct ScannerKind {
@@ -13,6 +14,7 @@ struct ScannerKind {
     bool (*supported)();  // whether this processor can run it
     ClassifyBytes classify;
     SumShortHours sum_short_hours;
+    SumOddLines sum_odd_lines;  // nullptr: the odd lines are read one at a time
 };
 
 // Every implementation in this build, best first; the last, "portable",

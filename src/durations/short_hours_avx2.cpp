@@ -3,23 +3,8 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 
-#include <cstring>
-
 #include "durations/short_hours.h"
-
-namespace {
-
-long long word_at(const char *text) {
-    long long word = 0;
-    std::memcpy(&word, text, sizeof word);
-    return word;
-}
-
-[[gnu::target("avx2")]] inline __m256i eight_bytes_at(char *const *texts) {
-    return _mm256_set_epi64x(word_at(texts[3]), word_at(texts[2]), word_at(texts[1]), word_at(texts[0]));
-}
-
-}  // namespace
+#include "durations/words_avx2.h"
 
 // Four texts at a time, one in each 64-bit lane, by the steps of
 // Read_Short_Hours: digits become 0 to 9 and colons 10; "H:MM:SS" is
@@ -46,7 +31,8 @@ long long word_at(const char *text) {
     for (int w = 0; w < (count + 63) / 64; ++w) others[w] = 0;
     int i = 0;
     for (; i + 4 <= count; i += 4) {
-        const __m256i x = _mm256_xor_si256(eight_bytes_at(texts + i), zero_digit);
+        const __m256i x =
+            _mm256_xor_si256(Words_At(texts[i], texts[i + 1], texts[i + 2], texts[i + 3]), zero_digit);
         const __m256i colons = _mm256_cmpeq_epi8(x, ten);
         const __m256i one_digit = _mm256_cmpeq_epi64(_mm256_and_si256(colons, first_seven), one_digit_colons);
         const __m256i hh = _mm256_sllv_epi64(x, _mm256_and_si256(one_digit, eight));

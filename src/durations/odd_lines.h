@@ -1,0 +1,22 @@
+// Reading, many at a time, the texts that "H:MM:SS" and "HH:MM:SS" do not
+// fit but that still have a plain enough shape: hours of any length up to
+// fifteen digits, and minutes and seconds with a sign or a blank before
+// them, one digit, or a missing or doubled colon. Where lines of such
+// shapes follow each other, reading them one at a time costs a few hundred
+// instructions each.
+#pragma once
+
+#include <cstdint>
+
+// Adds up what each of texts[0] to texts[count - 1] adds under the
+// conversion of Scan_HMS, the text taken up to its line feed, and sets bit
+// i % 64 of left[i / 64] for each text whose value it leaves to that
+// conversion (clearing the others' bits): two blanks before a field,
+// sixteen digits of hours or more, and three fields whose hours do not fit
+// an int. A text starts with a digit or a colon, and 24 bytes from it may
+// be read; count is at most SHORT_HOURS_MAX.
+using SumOddLines = std::int64_t (*)(char *const *texts, int count, std::uint64_t *left);
+
+#if defined(__x86_64__) || defined(__i386__)
+std::int64_t Sum_Odd_Lines_Avx2(char *const *texts, int count, std::uint64_t *left);
+#endif

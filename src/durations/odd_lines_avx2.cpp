@@ -1,0 +1,188 @@
+// Compiled for AVX2 whatever the build's own target, and only called where
+// the processor has it.
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+
+#include <bit>
+#include <climits>
+
+#include "durations/odd_lines.h"
+#include "durations/short_hours.h"
+#include "durations/words_avx2.h"
+
+namespace {
+
+// The classes of the eight bytes from the hours' end, each byte 0xFF where
+// it is in the class: one text in each 64-bit lane. A field is read by
+// shifting them, lane by lane, to where it starts.
+struct FieldClasses {
+    __m256i digit;
+    __m256i colon;
+    __m256i skip;  // blanks that the conversion skips before a number; not the line feed
+    __m256i sign;  // '+' or '-'
+    __m256i minus;
+    __m256i value;  // each byte less '0': digits become 0 to 9
+};
+
+// A byte is in a set of bytes below 0x80 that differ in their low four
+// bits when the set's table, indexed by those bits, gives it back; a byte
+// from 0x80 up gives 0, never itself.
+[[gnu::target("avx2")]] inline __m256i in_set(__m256i bytes, __m256i table) {
+    return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, bytes), bytes);
+}
+
+[[gnu::target("avx2")]] inline __m256i digits_of(__m256i value) {
+    return _mm256_cmpeq_epi8(_mm256_min_epu8(value, _mm256_set1_epi8(9)), value);
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline FieldClasses classes_of(__m256i bytes) {
+    const char none = -1;
+    const __m256i skips = _mm256_setr_epi8(' ', none, none, none, none, none, none, none, none, '\t', none,
+                                           '\v', '\f', '\r', none, none, ' ', none, none, none, none, none,
+                                           none, none, none, '\t', none, '\v', '\f', '\r', none, none);
+    const __m256i signs = _mm256_setr_epi8(none, none, none, none, none, none, none, none, none, none, none,
+                                           '+', none, '-', none, none, none, none, none, none, none, none,
+                                           none, none, none, none, none, '+', none, '-', none, none);
+    const __m256i value = _mm256_xor_si256(bytes, _mm256_set1_epi8('0'));
+    return FieldClasses{
+        digits_of(value),     _mm256_cmpeq_epi8(value, _mm256_set1_epi8(':' ^ '0')), in_set(bytes, skips),
+        in_set(bytes, signs), _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('-')),       value};
+}
+
+// One "%2d" conversion in each lane, from the bit offset `from`: a blank,
+// a sign, then one or two digits (one after a sign).
+struct LaneField {
+    __m256i end;         // the bit offset after the field
+    __m256i value;       // signed, in the whole lane
+    __m256i converted;   // 1 or 0
+    __m256i two_blanks;  // not 0 where a second blank follows the first
+};
+
+[[gnu::target("avx2"), gnu::always_inline]] inline LaneField read_field(const FieldClasses &c, __m256i from) {
+    const __m256i one = _mm256_set1_epi64x(1);
+    const __m256i eight = _mm256_set1_epi64x(8);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i blank = _mm256_and_si256(_mm256_srlv_epi64(c.skip, from), eight);
+    const __m256i at_sign = _mm256_add_epi64(from, blank);
+    const __m256i sign = _mm256_srlv_epi64(c.sign, at_sign);
+    const __m256i negative =
+        _mm256_sub_epi64(zero, _mm256_and_si256(_mm256_srlv_epi64(c.minus, at_sign), one));
+    const __m256i at_digits = _mm256_add_epi64(at_sign, _mm256_and_si256(sign, eight));
+    const __m256i digits = _mm256_srlv_epi64(c.digit, at_digits);
+    const __m256i values = _mm256_srlv_epi64(c.value, at_digits);
+    const __m256i converted = _mm256_and_si256(digits, one);
+    const __m256i two = _mm256_and_si256(_mm256_andnot_si256(sign, _mm256_srli_epi64(digits, 8)), converted);
+    // Ten times the first digit plus the second, in the lane's low word.
+    const __m256i pair = _mm256_maddubs_epi16(values, _mm256_set1_epi64x(0x010A));
+    const __m256i first = _mm256_and_si256(values, _mm256_set1_epi64x(0xFF));
+    const __m256i magnitude = _mm256_blendv_epi8(first, pair, _mm256_sub_epi64(zero, two));
+    return LaneField{_mm256_add_epi64(at_digits, _mm256_slli_epi64(_mm256_add_epi64(converted, two), 3)),
+                     _mm256_sub_epi64(_mm256_xor_si256(magnitude, negative), negative), converted,
+                     _mm256_and_si256(_mm256_srlv_epi64(c.skip, at_sign), blank)};
+}
+
+// Eight digit bytes of 0 to 9 in each lane, the first the most
+// significant, as a number.
+[[gnu::target("avx2")]] inline __m256i number_of_eight(__m256i digits) {
+    const __m256i pairs = _mm256_maddubs_epi16(digits, _mm256_set1_epi16(0x010A));
+    const __m256i fours = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00010064));
+    return _mm256_add_epi64(_mm256_mul_epu32(fours, _mm256_set1_epi64x(10000)), _mm256_srli_epi64(fours, 32));
+}
+
+struct FourLines {
+    __m256i value;  // what each line adds, 0 where it is left
+    unsigned left;  // bit k set where the text of lane k is left
+};
+
+// The texts at[0] to at[3]: their hours read from the sixteen bytes at each
+// text, then the fields from the eight bytes at the hours' end.
+[[gnu::target("avx2"), gnu::always_inline]] inline FourLines read_four(char *const *at) {
+    const __m256i one = _mm256_set1_epi64x(1);
+    const __m256i zero_digit = _mm256_set1_epi8('0');
+    const __m256i head = _mm256_xor_si256(Words_At(at[0], at[1], at[2], at[3]), zero_digit);
+    const __m256i next = _mm256_xor_si256(Words_At(at[0] + 8, at[1] + 8, at[2] + 8, at[3] + 8), zero_digit);
+    const unsigned head_digits = static_cast<unsigned>(_mm256_movemask_epi8(digits_of(head)));
+    const unsigned next_digits = static_cast<unsigned>(_mm256_movemask_epi8(digits_of(next)));
+    int length[4];
+    for (int k = 0; k < 4; ++k) {
+        const unsigned run = ((head_digits >> 8 * k) & 0xFF) | ((next_digits >> 8 * k) & 0xFF) << 8;
+        length[k] = std::countr_zero(~run);  // 16 at most
+    }
+    const __m256i hours_length = _mm256_set_epi64x(length[3], length[2], length[1], length[0]);
+    const FieldClasses c =
+        classes_of(Words_At(at[0] + length[0], at[1] + length[1], at[2] + length[2], at[3] + length[3]));
+    const __m256i sixteen = _mm256_set1_epi64x(16);
+    const __m256i too_long = _mm256_cmpeq_epi64(hours_length, sixteen);
+    // Most often in a run of such texts, none has a colon after its hours
+    // (digits only): none has fields to read.
+    const __m256i hours_colon = _mm256_and_si256(c.colon, one);
+    if (_mm256_testz_si256(hours_colon, hours_colon))
+        return FourLines{_mm256_setzero_si256(),
+                         static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(too_long)))};
+    // The hours are moved to the end of the sixteen bytes, the bytes before
+    // them zero: bits of shift across the two words, which AVX2 gives as 0
+    // for a shift of 64 or more.
+    const __m256i shift = _mm256_sub_epi64(_mm256_set1_epi64x(128), _mm256_slli_epi64(hours_length, 3));
+    const __m256i sixty_four = _mm256_set1_epi64x(64);
+    const __m256i high = _mm256_sllv_epi64(head, shift);
+    const __m256i low =
+        _mm256_or_si256(_mm256_sllv_epi64(next, shift),
+                        _mm256_or_si256(_mm256_srlv_epi64(head, _mm256_sub_epi64(sixty_four, shift)),
+                                        _mm256_sllv_epi64(head, _mm256_sub_epi64(shift, sixty_four))));
+    const __m256i hours = _mm256_add_epi64(
+        _mm256_mul_epu32(number_of_eight(high), _mm256_set1_epi64x(100000000)), number_of_eight(low));
+
+    const LaneField minutes = read_field(c, _mm256_set1_epi64x(8));
+    const __m256i minutes_colon =
+        _mm256_and_si256(_mm256_and_si256(_mm256_srlv_epi64(c.colon, minutes.end), one), minutes.converted);
+    const LaneField seconds =
+        read_field(c, _mm256_add_epi64(minutes.end, _mm256_slli_epi64(minutes_colon, 3)));
+
+    const __m256i some_hours =
+        _mm256_andnot_si256(too_long, _mm256_cmpgt_epi64(hours_length, _mm256_setzero_si256()));
+    const __m256i fields_ones = _mm256_and_si256(_mm256_and_si256(hours_colon, minutes.converted),
+                                                 _mm256_and_si256(minutes_colon, seconds.converted));
+    const __m256i three = _mm256_and_si256(_mm256_cmpeq_epi64(fields_ones, one), some_hours);
+    // Two blanks matter only after the hours' colon, where the conversion
+    // would go on to skip them.
+    const __m256i blanks = _mm256_and_si256(_mm256_or_si256(minutes.two_blanks, seconds.two_blanks),
+                                            _mm256_slli_epi64(hours_colon, 3));
+    const __m256i left = _mm256_or_si256(
+        _mm256_or_si256(too_long, _mm256_xor_si256(_mm256_cmpeq_epi64(blanks, _mm256_setzero_si256()),
+                                                   _mm256_set1_epi64x(-1))),
+        _mm256_and_si256(three, _mm256_cmpgt_epi64(hours, _mm256_set1_epi64x(INT_MAX))));
+    const __m256i value =
+        _mm256_add_epi64(_mm256_add_epi64(_mm256_mul_epu32(hours, _mm256_set1_epi64x(3600)),
+                                          _mm256_mul_epi32(minutes.value, _mm256_set1_epi64x(60))),
+                         seconds.value);
+    return FourLines{_mm256_and_si256(value, _mm256_andnot_si256(left, three)),
+                     static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(left)))};
+}
+
+}  // namespace
+
+[[gnu::target("avx2")]] std::int64_t Sum_Odd_Lines_Avx2(char *const *texts, int count, std::uint64_t *left) {
+    __m256i sums = _mm256_setzero_si256();
+    for (int w = 0; w < (count + 63) / 64; ++w) left[w] = 0;
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const FourLines four = read_four(texts + i);
+        sums = _mm256_add_epi64(sums, four.value);
+        left[i / 64] |= std::uint64_t{four.left} << (i % 64);
+    }
+    if (i < count) {
+        // The last texts, the first of them standing in for the lanes
+        // beyond them, whose values and bits are dropped.
+        char *rest[4] = {texts[i], texts[i], texts[i], texts[i]};
+        const int n = count - i;
+        for (int k = 1; k < n; ++k) rest[k] = texts[i + k];
+        const FourLines four = read_four(rest);
+        const __m256i lanes = _mm256_cmpgt_epi64(_mm256_set1_epi64x(n), _mm256_setr_epi64x(0, 1, 2, 3));
+        sums = _mm256_add_epi64(sums, _mm256_and_si256(four.value, lanes));
+        left[i / 64] |= std::uint64_t{four.left & ((1U << n) - 1)} << (i % 64);
+    }
+    long long lanes[4];
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(lanes), sums);
+    return lanes[0] + lanes[1] + lanes[2] + lanes[3];
+}
+#endif

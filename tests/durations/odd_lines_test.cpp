@@ -1,0 +1,119 @@
+// Each implementation of the reading of odd duration texts, many at a
+// time, against the conversion of the line rules: on texts that start with
+// a digit or a colon as the scanner's found texts do, with whatever bytes
+// of the next line after the line feed.
+#include "durations/odd_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "durations/hms_scan.h"
+#include "durations/scanner_choice.h"
+#include "durations/short_hours.h"
+#include "durations/text_class.h"
+#include "each_scanner.h"
+
+namespace {
+
+class OddLinesOf : public EachScanner {};
+INSTANTIATE_FOR_EACH_SCANNER(OddLinesOf);
+
+bool is_skipped(char c) { return is_blank(c) && c != '\n'; }
+
+struct Expected {
+    std::int64_t value;  // what the line adds
+    bool may_be_left;
+    bool must_be_left;
+};
+
+// The line is the text up to its first line feed or NUL.
+Expected expected_of(const std::string &text) {
+    const std::string line = text.substr(0, text.find_first_of(std::string("\n\0", 2)) + 1);
+    std::int64_t hours = 0;
+    int minutes = 0, seconds = 0;
+    const bool three = Scan_HMS(line.c_str(), &hours, &minutes, &seconds) == 3;
+    const bool too_large = three && hours > INT_MAX;
+    std::size_t digits = 0;
+    while (is_digit(line[digits])) ++digits;
+    bool two_blanks = false;
+    for (std::size_t i = digits; i + 1 < line.size(); ++i)
+        two_blanks |= is_skipped(line[i]) && is_skipped(line[i + 1]);
+    return Expected{three && !too_large ? hours * 3600 + minutes * 60 + seconds : 0,
+                    too_large || digits >= 16 || two_blanks, too_large};
+}
+
+class OddTexts {
+  public:
+    explicit OddTexts(std::uint64_t seed) : rng_(seed) {}
+
+    std::string make() {
+        static const char *const kHours[] = {"2147483647",      "2147483648",       "0000000002147483647",
+                                             "999999999999999", "1000000000000000", "4294967296"};
+        std::string text = below(10) == 0 ? ":" : "";
+        if (below(8) == 0) {
+            text += kHours[below(6)];
+        } else {
+            number(&text, below(3) == 0 ? 1 + below(16) : 1 + below(4));
+        }
+        for (int f = 0; f < 2; ++f) {
+            text += below(12) == 0 ? pick(";: x") : ':';
+            if (below(5) == 0) text += pick(" \t\v\f\r");
+            if (below(12) == 0) text += pick(" \t\n");
+            if (below(5) == 0) text += pick("+-");
+            number(&text, below(8) == 0 ? below(4) : 1 + below(2));
+        }
+        if (below(4) == 0) text += pick(" :5+-x\r\0");
+        text += '\n';
+        // The next line's bytes, never read as this one's.
+        while (text.size() < 32) text += pick("0123456789:: \t+-\n");
+        return text;
+    }
+
+  private:
+    int below(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+    template <std::size_t N>
+    char pick(const char (&alphabet)[N]) {
+        return alphabet[below(N - 1)];
+    }
+    void number(std::string *out, int digits) {
+        for (int i = 0; i < digits; ++i) *out += static_cast<char>('0' + below(10));
+    }
+
+    std::mt19937_64 rng_;
+};
+
+TEST_P(OddLinesOf, AddWhatTheConversionGivesAndLeaveOnlyWhatItMust) {
+    const SumOddLines sum_odd = Current_Scanner()->sum_odd_lines;
+    if (sum_odd == nullptr) GTEST_SKIP() << "reads odd lines one at a time";
+    OddTexts maker(2026);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 20 * SHORT_HOURS_MAX; ++i) texts.push_back(maker.make());
+    for (const int count : {0, 1, 3, 4, 5, 63, 64, 65, 130, SHORT_HOURS_MAX}) {
+        for (std::size_t from = 0; from + static_cast<std::size_t>(count) <= texts.size(); from += 997) {
+            std::vector<char *> pointers;
+            for (int i = 0; i < count; ++i)
+                pointers.push_back(texts[from + static_cast<std::size_t>(i)].data());
+            std::uint64_t left[SHORT_HOURS_MAX / 64];
+            std::fill(std::begin(left), std::end(left), ~std::uint64_t{0});
+            const std::int64_t sum = sum_odd(pointers.data(), count, left);
+            std::int64_t want = 0;
+            for (int i = 0; i < count; ++i) {
+                const std::string &text = texts[from + static_cast<std::size_t>(i)];
+                const Expected e = expected_of(text);
+                const bool is_left = (left[i / 64] >> (i % 64) & 1) != 0;
+                EXPECT_TRUE(e.may_be_left || !is_left) << '"' << text.substr(0, text.find('\n')) << '"';
+                EXPECT_TRUE(!e.must_be_left || is_left) << '"' << text.substr(0, text.find('\n')) << '"';
+                if (!is_left) want += e.value;
+            }
+            EXPECT_EQ(sum, want) << count << " from " << from;
+            for (int i = count; i < (count + 63) / 64 * 64; ++i)
+                EXPECT_EQ(left[i / 64] >> (i % 64) & 1, 0U) << "bit " << i << " of " << count;
+        }
+    }
+}
+
+}  // namespace
