@@ -12,21 +12,22 @@ trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# What the screen showed is kept beside the build for a look.
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${DISPLAY:-}" ] && [ -n "$build_dir" ] && import -window root "$build_dir/e2e-$case_name-failure.png" 2>/dev/null
+  exit 1
+}
 
-# Runs "$@" on a virtual display of its own. Xvfb picks a free display number
-# itself, so tests running side by side never share one.
+. "$(dirname "$0")/../../scripts/x_server.sh"
+
+# Runs "$@" on a virtual display of its own; one that resets when its last
+# client leaves if x_resets is "resets".
 in_x() {
-  local number=$work/display
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>/dev/null &
-  local server=$!
-  # The number is whole once its line has ended.
-  for _ in $(seq 100); do [ -s "$number" ] && [ -z "$(tail -c 1 "$number")" ] && break; sleep 0.1; done
-  [ -s "$number" ] && [ -z "$(tail -c 1 "$number")" ] || fail "Xvfb did not start"
-  DISPLAY=:$(cat "$number") "$@"
+  start_x_server 1024x768 "${x_resets:-}" || fail "Xvfb did not start"
+  "$@"
   local status=$?
-  kill "$server"
-  wait "$server" 2>/dev/null
+  stop_x_server
   return "$status"
 }
 
@@ -42,13 +43,6 @@ expect_one_line_failure() {  # STATUS STDERR_FILE WHAT
   [ "$(wc -l <"$2")" -eq 1 ] || fail "$3: expected one line on standard error, got: $(cat "$2")"
 }
 
-start_window_manager() {
-  openbox >"$work/openbox.log" 2>&1 &
-  # A window mapped while the window manager is still starting may be left
-  # unmanaged; start the program only once it answers.
-  timeout 10 sh -c 'until wmctrl -m >/dev/null 2>&1; do sleep 0.1; done' || fail "openbox did not start: $(cat "$work/openbox.log")"
-}
-
 # Asks the window manager to close the window, and checks the program then
 # ends with status 0.
 close_and_expect_success() {  # PID
@@ -62,7 +56,7 @@ close_and_expect_success() {  # PID
 # Starts the program with a window manager, waits for its window, closes it.
 open_and_close() {
   local prog=$1
-  start_window_manager
+  start_window_manager "$work/openbox.log" || fail "$(cat "$work/openbox.log")"
   "$prog" 2>"$work/stderr" &
   local pid=$!
   wait_for_window >/dev/null || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
@@ -97,7 +91,7 @@ calculate() {
   local want
   want=$("$cli" "$data") || fail "$cli failed"
   [ "$want" = 4:15:30 ] || fail "durasum-cli gave $want, expected 4:15:30"
-  start_window_manager
+  start_window_manager "$work/openbox.log" || fail "$(cat "$work/openbox.log")"
   "$prog" 2>"$work/stderr" &
   local pid=$!
   local window
@@ -134,7 +128,7 @@ stop_calculating() {
   local endless=$work/endless.txt small=$work/small.txt
   truncate -s 64G "$endless"
   printf '1:00:00\n0:00:01\n' >"$small"
-  start_window_manager
+  start_window_manager "$work/openbox.log" || fail "$(cat "$work/openbox.log")"
   "$prog" 2>"$work/stderr" &
   local pid=$!
   local window
@@ -212,7 +206,7 @@ case "$case_name" in
   bare-server-starts)
     # With no other client, the X server resets whenever the last one leaves;
     # no start may then abort or take the server for absent.
-    in_x "$0" bare-server-starts-here "$program" ;;
+    x_resets=resets in_x "$0" bare-server-starts-here "$program" ;;
   bare-server-starts-here)
     for start in $(seq "${DURASUM_STARTS:-100}"); do
       "$program" 2>"$work/stderr" &

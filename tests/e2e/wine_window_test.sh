@@ -23,21 +23,16 @@ fail() {
 "$here/../../scripts/wine-prefix" >/dev/null 2>&1 || fail "the Wine prefix could not be made"
 wineserver -k 2>/dev/null  # a session of its own, on this case's display
 
+. "$here/../../scripts/x_server.sh"
+
 # Runs "$@" on a virtual display of its own, with openbox.
 in_x() {
-  local number=$work/display
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>/dev/null &
-  local server=$!
-  for _ in $(seq 100); do [ -s "$number" ] && [ -z "$(tail -c 1 "$number")" ] && break; sleep 0.1; done
-  [ -s "$number" ] && [ -z "$(tail -c 1 "$number")" ] || fail "Xvfb did not start"
-  export DISPLAY=:$(cat "$number")
-  openbox >"$work/openbox.log" 2>&1 &
-  timeout 10 sh -c 'until wmctrl -m >/dev/null 2>&1; do sleep 0.1; done' || fail "openbox did not start"
+  start_x_server || fail "Xvfb did not start"
+  start_window_manager "$work/openbox.log" || fail "$(cat "$work/openbox.log")"
   "$@"
   local status=$?
   wineserver -k 2>/dev/null
-  kill "$server"
-  wait "$server" 2>/dev/null
+  stop_x_server
   return "$status"
 }
 

@@ -8,21 +8,14 @@
 # for seconds after the test ends.
 set -euo pipefail
 action=$1 file=$2
+. "$(dirname "$0")/../../../scripts/x_server.sh"
 case $action in
   start)
     rm -f "$file" "$file.pid"
-    # Xvfb picks a display no one uses and says which.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$file" >/dev/null 2>&1 &
-    echo $! >"$file.pid"
-    for _ in $(seq 100); do
-      [ -s "$file" ] && break
-      sleep 0.1
-    done
-    if [ ! -s "$file" ]; then
-      echo "Xvfb did not start" >&2
-      exit 1
-    fi
-    DISPLAY=:$(head -n1 "$file") setsid wine notepad </dev/null >/dev/null 2>&1 &
+    start_x_server 1280x1024
+    echo "${DISPLAY#:}" >"$file"
+    echo "$x_server_pid" >"$file.pid"
+    setsid wine notepad </dev/null >/dev/null 2>&1 &
     echo $! >>"$file.pid"
     ;;
   stop)
