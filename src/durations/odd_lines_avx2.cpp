@@ -12,41 +12,38 @@
 
 namespace {
 
-// The classes of the eight bytes from the hours' end, each byte 0xFF where
-// it is in the class: one text in each 64-bit lane. A field is read by
-// shifting them, lane by lane, to where it starts.
-struct FieldClasses {
-    __m256i digit;
-    __m256i colon;
-    __m256i skip;  // blanks that the conversion skips before a number; not the line feed
-    __m256i sign;  // '+' or '-'
-    __m256i minus;
-    __m256i value;  // each byte less '0': digits become 0 to 9
+// The classes of a byte that reading a field needs, as bits.
+constexpr char DIGIT = 1;
+constexpr char COLON = 2;
+constexpr char MINUS = 4;
+constexpr char SKIP = 8;  // a blank that the conversion skips before a number; not the line feed
+constexpr char SIGN = 16;
+constexpr char SPACE = 32;  // a SKIP, folded into that bit
+
+// The eight bytes from the hours' end, one text in each 64-bit lane: their
+// classes, found from two tables, one indexed by each half of the byte
+// (bytes from 0x80 up have no class), and their values, digits becoming 0
+// to 9. A field is read by shifting both, lane by lane, to where it starts.
+struct FieldBytes {
+    __m256i classes;
+    __m256i value;
 };
 
-// A byte is in a set of bytes below 0x80 that differ in their low four
-// bits when the set's table, indexed by those bits, gives it back; a byte
-// from 0x80 up gives 0, never itself.
-[[gnu::target("avx2")]] inline __m256i in_set(__m256i bytes, __m256i table) {
-    return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, bytes), bytes);
-}
-
-[[gnu::target("avx2")]] inline __m256i digits_of(__m256i value) {
-    return _mm256_cmpeq_epi8(_mm256_min_epu8(value, _mm256_set1_epi8(9)), value);
-}
-
-[[gnu::target("avx2"), gnu::always_inline]] inline FieldClasses classes_of(__m256i bytes) {
-    const char none = -1;
-    const __m256i skips = _mm256_setr_epi8(' ', none, none, none, none, none, none, none, none, '\t', none,
-                                           '\v', '\f', '\r', none, none, ' ', none, none, none, none, none,
-                                           none, none, none, '\t', none, '\v', '\f', '\r', none, none);
-    const __m256i signs = _mm256_setr_epi8(none, none, none, none, none, none, none, none, none, none, none,
-                                           '+', none, '-', none, none, none, none, none, none, none, none,
-                                           none, none, none, none, none, '+', none, '-', none, none);
-    const __m256i value = _mm256_xor_si256(bytes, _mm256_set1_epi8('0'));
-    return FieldClasses{
-        digits_of(value),     _mm256_cmpeq_epi8(value, _mm256_set1_epi8(':' ^ '0')), in_set(bytes, skips),
-        in_set(bytes, signs), _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('-')),       value};
+[[gnu::target("avx2"), gnu::always_inline]] inline FieldBytes field_bytes_of(__m256i bytes) {
+    // By the low half: 0 is '0' or ' '; 9 is '9' or a tab; 11 to 13 are
+    // blanks, and '+' and '-'.
+    const __m256i by_low = _mm256_setr_epi8(
+        DIGIT | SPACE, DIGIT, DIGIT, DIGIT, DIGIT, DIGIT, DIGIT, DIGIT, DIGIT, DIGIT | SKIP, COLON,
+        SKIP | SIGN, SKIP, SKIP | SIGN | MINUS, 0, 0, DIGIT | SPACE, DIGIT, DIGIT, DIGIT, DIGIT, DIGIT, DIGIT,
+        DIGIT, DIGIT, DIGIT | SKIP, COLON, SKIP | SIGN, SKIP, SKIP | SIGN | MINUS, 0, 0);
+    const __m256i by_high =
+        _mm256_setr_epi8(SKIP, 0, SIGN | MINUS | SPACE, DIGIT | COLON, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                         SKIP, 0, SIGN | MINUS | SPACE, DIGIT | COLON, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m256i high_half = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), _mm256_set1_epi8(0x0F));
+    const __m256i classes =
+        _mm256_and_si256(_mm256_shuffle_epi8(by_low, bytes), _mm256_shuffle_epi8(by_high, high_half));
+    const __m256i space = _mm256_and_si256(_mm256_srli_epi16(classes, 2), _mm256_set1_epi8(SKIP));
+    return FieldBytes{_mm256_or_si256(classes, space), _mm256_xor_si256(bytes, _mm256_set1_epi8('0'))};
 }
 
 // One "%2d" conversion in each lane, from the bit offset `from`: a blank,
@@ -58,27 +55,29 @@ struct LaneField {
     __m256i two_blanks;  // not 0 where a second blank follows the first
 };
 
-[[gnu::target("avx2"), gnu::always_inline]] inline LaneField read_field(const FieldClasses &c, __m256i from) {
+[[gnu::target("avx2"), gnu::always_inline]] inline LaneField read_field(const FieldBytes &f, __m256i from) {
     const __m256i one = _mm256_set1_epi64x(1);
     const __m256i eight = _mm256_set1_epi64x(8);
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i blank = _mm256_and_si256(_mm256_srlv_epi64(c.skip, from), eight);
+    static_assert(SKIP == 8 && DIGIT == 1);  // a blank is a shift of 8 bits; a digit, bit 0
+    const __m256i blank = _mm256_and_si256(_mm256_srlv_epi64(f.classes, from), eight);
     const __m256i at_sign = _mm256_add_epi64(from, blank);
-    const __m256i sign = _mm256_srlv_epi64(c.sign, at_sign);
-    const __m256i negative =
-        _mm256_sub_epi64(zero, _mm256_and_si256(_mm256_srlv_epi64(c.minus, at_sign), one));
-    const __m256i at_digits = _mm256_add_epi64(at_sign, _mm256_and_si256(sign, eight));
-    const __m256i digits = _mm256_srlv_epi64(c.digit, at_digits);
-    const __m256i values = _mm256_srlv_epi64(c.value, at_digits);
+    const __m256i sign_classes = _mm256_srlv_epi64(f.classes, at_sign);
+    const __m256i sign = _mm256_and_si256(_mm256_srli_epi64(sign_classes, 1), eight);
+    const __m256i minus = _mm256_set1_epi64x(MINUS);
+    const __m256i negative = _mm256_cmpeq_epi64(_mm256_and_si256(sign_classes, minus), minus);
+    const __m256i at_digits = _mm256_add_epi64(at_sign, sign);
+    const __m256i digits = _mm256_srlv_epi64(f.classes, at_digits);
+    const __m256i values = _mm256_srlv_epi64(f.value, at_digits);
     const __m256i converted = _mm256_and_si256(digits, one);
-    const __m256i two = _mm256_and_si256(_mm256_andnot_si256(sign, _mm256_srli_epi64(digits, 8)), converted);
+    const __m256i two = _mm256_andnot_si256(_mm256_srli_epi64(sign, 3),
+                                            _mm256_and_si256(_mm256_srli_epi64(digits, 8), converted));
     // Ten times the first digit plus the second, in the lane's low word.
     const __m256i pair = _mm256_maddubs_epi16(values, _mm256_set1_epi64x(0x010A));
     const __m256i first = _mm256_and_si256(values, _mm256_set1_epi64x(0xFF));
-    const __m256i magnitude = _mm256_blendv_epi8(first, pair, _mm256_sub_epi64(zero, two));
+    const __m256i magnitude = _mm256_blendv_epi8(first, pair, _mm256_sub_epi64(_mm256_setzero_si256(), two));
     return LaneField{_mm256_add_epi64(at_digits, _mm256_slli_epi64(_mm256_add_epi64(converted, two), 3)),
                      _mm256_sub_epi64(_mm256_xor_si256(magnitude, negative), negative), converted,
-                     _mm256_and_si256(_mm256_srlv_epi64(c.skip, at_sign), blank)};
+                     _mm256_and_si256(sign_classes, blank)};
 }
 
 // Eight digit bytes of 0 to 9 in each lane, the first the most
@@ -87,6 +86,10 @@ struct LaneField {
     const __m256i pairs = _mm256_maddubs_epi16(digits, _mm256_set1_epi16(0x010A));
     const __m256i fours = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00010064));
     return _mm256_add_epi64(_mm256_mul_epu32(fours, _mm256_set1_epi64x(10000)), _mm256_srli_epi64(fours, 32));
+}
+
+[[gnu::target("avx2")]] inline __m256i digits_of(__m256i value) {
+    return _mm256_cmpeq_epi8(_mm256_min_epu8(value, _mm256_set1_epi8(9)), value);
 }
 
 struct FourLines {
@@ -109,13 +112,13 @@ struct FourLines {
         length[k] = std::countr_zero(~run);  // 16 at most
     }
     const __m256i hours_length = _mm256_set_epi64x(length[3], length[2], length[1], length[0]);
-    const FieldClasses c =
-        classes_of(Words_At(at[0] + length[0], at[1] + length[1], at[2] + length[2], at[3] + length[3]));
+    const FieldBytes f =
+        field_bytes_of(Words_At(at[0] + length[0], at[1] + length[1], at[2] + length[2], at[3] + length[3]));
     const __m256i sixteen = _mm256_set1_epi64x(16);
     const __m256i too_long = _mm256_cmpeq_epi64(hours_length, sixteen);
     // Most often in a run of such texts, none has a colon after its hours
     // (digits only): none has fields to read.
-    const __m256i hours_colon = _mm256_and_si256(c.colon, one);
+    const __m256i hours_colon = _mm256_and_si256(_mm256_srli_epi64(f.classes, 1), one);
     if (_mm256_testz_si256(hours_colon, hours_colon))
         return FourLines{_mm256_setzero_si256(),
                          static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(too_long)))};
@@ -132,11 +135,11 @@ struct FourLines {
     const __m256i hours = _mm256_add_epi64(
         _mm256_mul_epu32(number_of_eight(high), _mm256_set1_epi64x(100000000)), number_of_eight(low));
 
-    const LaneField minutes = read_field(c, _mm256_set1_epi64x(8));
+    const LaneField minutes = read_field(f, _mm256_set1_epi64x(8));
     const __m256i minutes_colon =
-        _mm256_and_si256(_mm256_and_si256(_mm256_srlv_epi64(c.colon, minutes.end), one), minutes.converted);
+        _mm256_and_si256(_mm256_srli_epi64(_mm256_srlv_epi64(f.classes, minutes.end), 1), minutes.converted);
     const LaneField seconds =
-        read_field(c, _mm256_add_epi64(minutes.end, _mm256_slli_epi64(minutes_colon, 3)));
+        read_field(f, _mm256_add_epi64(minutes.end, _mm256_slli_epi64(minutes_colon, 3)));
 
     const __m256i some_hours =
         _mm256_andnot_si256(too_long, _mm256_cmpgt_epi64(hours_length, _mm256_setzero_si256()));
