@@ -36,9 +36,20 @@ in_x() {
   return "$status"
 }
 
-wait_for_window() {
-  timeout 60 xdotool search --sync --onlyvisible --name '^Durasum$' | head -n 1
+# Prints the first shown window whose title matches, within a minute. Wine
+# makes and destroys windows of its own meanwhile, and xdotool gives up when
+# one vanishes while it looks, so it looks again.
+find_window() {  # TITLE_PATTERN
+  local id
+  for _ in $(seq 300); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
 }
+
+wait_for_window() { find_window '^Durasum$'; }
 
 # Asks the window manager to close the window; the program must then end
 # with status 0.
@@ -87,7 +98,7 @@ control_text() {  # X Y (in the window)
 drag_onto_window() {  # PATH
   /usr/bin/python3 "$here/drag_source.py" "$1" 2>"$work/drag.log" &
   local source
-  source=$(timeout 20 xdotool search --sync --onlyvisible --name '^drag source$' | head -n 1)
+  source=$(find_window '^drag source$')
   [ -n "$source" ] || fail "the drag source did not start: $(cat "$work/drag.log")"
   local X Y WIDTH HEIGHT SCREEN
   eval "$(xdotool getwindowgeometry --shell "$source")"
@@ -130,9 +141,42 @@ drop() {
   close_and_expect_success "$pid"
 }
 
+# Only the keyboard, as a user who never takes the mouse: Alt+B and the
+# dialog, Alt+C, Alt+R; then Tab from the path field reaches Browse,
+# Calculate and Reset in that order, and Space presses the focused one.
+keyboard() {
+  local data="$work/recordings.txt"
+  printf '1:30:00\r\n0:45:30 b-roll\r\n' >"$data"
+  local want=2:15:30 shown_path
+  shown_path=$(winepath -w "$data" 2>/dev/null)
+  start_program "$program"
+  # A window that has just appeared may not be managed yet.
+  eventually xdotool windowactivate --sync "$window" 2>/dev/null || fail "the window could not be activated"
+  xdotool key --clearmodifiers alt+b
+  local dialog
+  dialog=$(find_window '^파일을')
+  [ -n "$dialog" ] || fail "Alt+B showed no file dialog"
+  xdotool windowactivate --sync "$dialog"
+  xdotool type --delay 20 "$shown_path"
+  xdotool key Return
+  eventually shows 200 41 "$shown_path" || fail "after the dialog the path field shows '$(control_text 200 41)'"
+  xdotool key --clearmodifiers alt+c
+  eventually shows 100 103 "$want" || fail "after Alt+C the total shows '$(control_text 100 103)', expected $want"
+  xdotool key --clearmodifiers alt+r
+  eventually shows 100 103 "" || fail "after Alt+R the total shows '$(control_text 100 103)'"
+  control_text 200 41 >/dev/null  # the focus in the path field
+  xdotool key Tab Tab space
+  eventually shows 100 103 "$want" || fail "Tab, Tab and Space from the path field did not press Calculate"
+  control_text 200 41 >/dev/null
+  xdotool key Tab Tab Tab space
+  eventually shows 100 103 "" || fail "Tab three times and Space from the path field did not press Reset"
+  close_and_expect_success "$pid"
+}
+
 case $case_name in
   open-and-close) in_x open_and_close ;;
   no-resource) in_x no_resource ;;
   drop) in_x drop ;;
+  keyboard) in_x keyboard ;;
   *) fail "unknown case $case_name" ;;
 esac
