@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# durasum-cli.exe on a console. Under a terminal Wine gives the program a
+# console whose code page is 437, not UTF-8, so Korean in what it writes
+# reaches the terminal whole only when written as UTF-16 to the console.
+#   console_test.sh WINE DURASUM_CLI_EXE
+set -uo pipefail
+wine=$1 cli=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+printf '1:30:00\r\n0:45:30\r\n' >'녹음 목록.txt'
+
+# What a terminal shows of the command, as text: Wine's console draws a
+# space now and then as a move of the cursor, and ends lines with CR LF.
+on_terminal() {
+  LC_ALL=C.UTF-8 timeout 120 script -qec "$(printf '%q ' "$wine" "$cli" "$@")" /dev/null </dev/null |
+    perl -pe 's/\r//g; s/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[?0-9;]*[A-Za-z]//g'
+}
+
+fail=0
+expect() {  # WANT ARGUMENT...
+  local want=$1 got
+  shift
+  got=$(on_terminal "$@")
+  [ "$got" = "$want" ] || { printf 'FAIL: durasum-cli.exe %s showed\n%s\nexpected\n%s\n' "$*" "$got" "$want"; fail=1; }
+}
+expect '2:15:30' '녹음 목록.txt'
+expect 'durasum-cli: 없는 목록.txt: No such file or directory' '없는 목록.txt'
+expect $'녹음 목록.txt:1: 1:30:00 counted, total 1:30:00\n녹음 목록.txt:2: 0:45:30 counted, total 2:15:30\n2:15:30' \
+  --list '녹음 목록.txt'
+exit "$fail"
