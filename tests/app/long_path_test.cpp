@@ -1,125 +1,99 @@
-// Every path the system opens can be chosen and totalled, however long and in
-// whatever script; a path the system could not open is refused where it
-// enters, leaving the path control as it was.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QProcess>
-#include <QTemporaryDir>
+// Every path the system opens can be dropped or chosen, and then totalled,
+// however long and in whatever script: the program's path buffers count
+// bytes of UTF-8, three for each Hangul character. A path that the program
+// could not hold is refused where it enters, leaving the path control as it
+// was, so that a path on the screen can always be totalled.
 #include <string>
 
 #include "app/app_state.h"
-#include "dialog_driver.h"
-#include "drop_sequence.h"
-#include "program_fixture.h"
+#include "deep_file.h"
+#include "program_window.h"
+#include "ui_platform/ui_platform.h"
+#include "window_driver.h"
 
 namespace {
 
-// A data file whose path is `length` bytes long, in directories named with
-// `unit` repeated. Made through directory descriptors: a path longer than the
-// system's limit can exist although it cannot be opened whole.
-class DeepFile {
-  public:
-    DeepFile(std::size_t length, const std::string &unit, const QByteArray &contents) {
-        path_ = QFile::encodeName(root_.path()).toStdString();
-        int directory = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        while (directory >= 0 && length - path_.size() > 1 + kLongestName) {
-            const std::string name = nameOf(unit, kLongestName);
-            mkdirat(directory, name.c_str(), 0700);
-            const int inner = openat(directory, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            close(directory);
-            directory = inner;
-            path_ += "/" + name;
-        }
-        const std::string name = nameOf(unit, length - path_.size() - 1);
-        const int file =
-            directory < 0 ? -1 : openat(directory, name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        made_ = file >= 0 && write(file, contents.constData(), static_cast<std::size_t>(contents.size())) ==
-                                 static_cast<ssize_t>(contents.size());
-        if (file >= 0) close(file);
-        if (directory >= 0) close(directory);
-        path_ += "/" + name;
-    }
+bool drop(const std::string &path) { return dropFiles(panelHandle, PANEL_PATH, {path}); }
 
-    // QTemporaryDir removes by whole paths, which fail past the limit.
-    ~DeepFile() { QProcess::execute("rm", {"-rf", root_.path()}); }
-
-    bool made() const { return made_; }
-    const std::string &path() const { return path_; }
-
-  private:
-    static constexpr std::size_t kLongestName = 255;  // bytes, as ext4 and tmpfs allow
-
-    // `unit` repeated, then ASCII to make up exactly `bytes`.
-    static std::string nameOf(const std::string &unit, std::size_t bytes) {
-        std::string name;
-        while (name.size() + unit.size() <= bytes) name += unit;
-        return name + std::string(bytes - name.size(), 'f');
-    }
-
-    QTemporaryDir root_;
-    std::string path_;
-    bool made_ = false;
-};
-
-QByteArray fileUrl(const std::string &path) {
-    return "file://" + QByteArray::fromStdString(path).toPercentEncoding("/") + "\r\n";
+bool browse(const std::string &path) {
+    const NextFileDialogChoice choose(path);
+    clickButton(panelHandle, kBrowseButton);
+    return choose.wasSeen();
 }
 
 struct LongPathCase {
     const char *name;
-    std::size_t length;
-    std::string unit;
+    // Puts `path` into the path control as a user does; false when the
+    // window did not take the user's action at all.
+    bool (*enter)(const std::string &path);
+    std::size_t length;  // bytes of UTF-8, the whole path
+    std::string unit;    // what the names are made of
 };
 
+const std::string kHangul = "\xED\x95\x9C";                           // 한
+const std::string kHanguls = "\xEA\xB0\x80\xEB\x82\x98\xEB\x8B\xA4";  // 가나다
+
+#ifdef _WIN32
+// Drops pass the system's classic limit of 260 UTF-16 units, which a path
+// needs "\\?\" to pass; under Wine the file's Unix path must stay within
+// Linux's own limit too. Wine's file dialog overflows a buffer of 260 units
+// when it is given a longer name, so Browse is tried below that: with more
+// than 512 bytes of UTF-8 all the same.
 const LongPathCase kLongPaths[] = {
-    {"Latin", UI_MAX_PATH_SIZE - 1, "d"},
-    {"Korean", UI_MAX_PATH_SIZE - 1, "\xEA\xB0\x80\xEB\x82\x98\xEB\x8B\xA4"},  // 가나다
-    {"KoreanPast260Characters", 300 * 3, "\xED\x95\x9C"},                      // 한
+    {"DroppedLatinPast260Units", drop, 300, "d"},
+    {"DroppedKoreanPast260Characters", drop, 300 * 3, kHangul},
+    {"DroppedKoreanPast1000Characters", drop, 1000 * 3, kHanguls},
+    {"ChosenByBrowseKoreanPast512Bytes", browse, 180 * 3, kHangul},
 };
+#else
+const LongPathCase kLongPaths[] = {
+    {"DroppedLatinAtTheLimit", drop, UI_MAX_PATH_SIZE - 1, "d"},
+    {"DroppedKoreanAtTheLimit", drop, UI_MAX_PATH_SIZE - 1, kHanguls},
+    {"DroppedKoreanPast260Characters", drop, 300 * 3, kHangul},
+    {"ChosenByBrowseLatinAtTheLimit", browse, UI_MAX_PATH_SIZE - 1, "d"},
+    {"ChosenByBrowseKoreanAtTheLimit", browse, UI_MAX_PATH_SIZE - 1, kHanguls},
+    {"ChosenByBrowseKoreanPast260Characters", browse, 300 * 3, kHangul},
+};
+#endif
 
-class LongPath : public Program, public testing::WithParamInterface<LongPathCase> {};
+class LongPath : public ProgramWindow, public testing::WithParamInterface<LongPathCase> {};
 
-TEST_P(LongPath, DroppedIsTotalled) {
+TEST_P(LongPath, IsShownAndTotalled) {
     const DeepFile file(GetParam().length, GetParam().unit, "1:00:00\n0:30:00\n");
-    ASSERT_TRUE(file.made());
+    ASSERT_TRUE(file.made()) << file.path();
     ASSERT_EQ(file.path().size(), GetParam().length);
     showEarlierTotal();
-    EXPECT_TRUE(
-        dragAndDrop(window(), window()->control(PANEL_PATH)->geometry().center(), fileUrl(file.path()))
-            .dropped);
+    ASSERT_TRUE(GetParam().enter(file.path()));
     EXPECT_EQ(shown(PANEL_PATH), file.path());
+    EXPECT_EQ(shown(PANEL_RESULT), "");
     press(kCalculateButton);
     EXPECT_EQ(shown(PANEL_RESULT), "1:30:00");
-}
-
-TEST_P(LongPath, ChosenByBrowseIsTotalled) {
-    const DeepFile file(GetParam().length, GetParam().unit, "2:00:00\n0:00:30\n");
-    ASSERT_TRUE(file.made());
-    NextFileDialog dialog([&](QFileDialog &open) {
-        open.selectFile(QFile::decodeName(QByteArray::fromStdString(file.path())));
-        static_cast<QDialog &>(open).accept();  // public in QDialog
-    });
-    press(kBrowseButton);
-    ASSERT_TRUE(dialog.wasSeen());
-    EXPECT_EQ(shown(PANEL_PATH), file.path());
-    press(kCalculateButton);
-    EXPECT_EQ(shown(PANEL_RESULT), "2:00:30");
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, LongPath, testing::ValuesIn(kLongPaths),
                          [](const testing::TestParamInfo<LongPathCase> &info) { return info.param.name; });
 
-TEST_F(Program, DroppedPathTheSystemCannotOpenLeavesBothControls) {
+// One byte more than the program holds with the NUL. Only a drop can bring
+// one: Browse gives only a file that the system finds by its whole path,
+// which is never this long.
+TEST_F(ProgramWindow, DroppedPathTooLongToHoldLeavesBothControls) {
+#ifdef _WIN32
+    // No Windows path is this long (32,767 UTF-16 units, at most 3 bytes of
+    // UTF-8 each), yet a drop's names are only text.
+    std::string path = utf8_of(files_.path()) + "\\";
+    while (path.size() + kHangul.size() <= UI_MAX_PATH_SIZE) path += kHangul;
+    path.resize(UI_MAX_PATH_SIZE, 'f');
+#else
+    // Linux can have the file, although no call opens it whole.
     const DeepFile file(UI_MAX_PATH_SIZE, "d", "1:00:00\n");
     ASSERT_TRUE(file.made());
+    const std::string path = file.path();
+#endif
+    ASSERT_EQ(path.size(), UI_MAX_PATH_SIZE);
     showEarlierTotal();
-    const std::string path = shown(PANEL_PATH);
-    EXPECT_TRUE(
-        dragAndDrop(window(), window()->control(PANEL_PATH)->geometry().center(), fileUrl(file.path()))
-            .dropped);
-    EXPECT_EQ(shown(PANEL_PATH), path);
+    const std::string before = shown(PANEL_PATH);
+    EXPECT_TRUE(drop(path));
+    EXPECT_EQ(shown(PANEL_PATH), before);
     EXPECT_EQ(shown(PANEL_RESULT), "0:00:12");
 }
 
