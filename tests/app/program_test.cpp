@@ -6,7 +6,12 @@
 
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "app/app_state.h"
+#include "durations/unreadable_file.h"
 #include "program_window.h"
 #include "ui_platform/panel_table.h"
 #include "ui_platform/ui_platform.h"
@@ -64,7 +69,27 @@ const UntotalledPath kUntotalled[] = {
          return directory.write("sum.txt", repeated("2147483647:00:00\n", 1200000));
      }},
     {"Directory", [](const TempDir &directory) { return utf8_of(directory.path()); }},
-#ifndef _WIN32
+    {"ReadFails",
+     [](const TempDir &) {
+         const std::string path = unreadableFile();
+         EXPECT_FALSE(path.empty());
+         return path;
+     }},
+#ifdef _WIN32
+    // Not disk files: a device name means the device in every folder, and
+    // reading a pipe whose server never writes would hold the window for
+    // good.
+    {"DeviceNul", [](const TempDir &) { return std::string("NUL"); }},
+    {"DeviceNulInAFolder", [](const TempDir &directory) { return utf8_of(directory.path() / "NUL"); }},
+    {"PipeWithoutWriter",
+     [](const TempDir &) {
+         // Held open until the test's process ends, each test having its own.
+         const HANDLE pipe = CreateNamedPipeW(L"\\\\.\\pipe\\durasum-program-test", PIPE_ACCESS_OUTBOUND,
+                                              PIPE_TYPE_BYTE, 1, 4096, 4096, 0, nullptr);
+         EXPECT_NE(pipe, INVALID_HANDLE_VALUE);
+         return std::string("\\\\.\\pipe\\durasum-program-test");
+     }},
+#else
     // Not regular files: a FIFO without a writer would hold the window in its
     // open for good, and /dev/zero in its reading.
     {"FifoWithoutWriter",

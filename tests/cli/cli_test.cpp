@@ -13,6 +13,7 @@
 #include "durations/scanner_choice.h"
 #include "run_cli.h"
 #include "temp_file.h"
+#include "unreadable_file.h"
 #include "utf16_text.h"
 
 namespace {
@@ -122,6 +123,8 @@ TEST_F(Cli, ReportsEachInputThatCannotBeRead) {
     const std::string good = file("good.txt", "1:00:00\n");
     const std::string missing = utf8_of(dir.path() / "missing.txt");
     const std::string folder = utf8_of(dir.path());
+    const std::string unreadable = unreadableFile();
+    ASSERT_FALSE(unreadable.empty());
     const struct {
         const char *what;
         std::vector<std::string> args;
@@ -130,6 +133,7 @@ TEST_F(Cli, ReportsEachInputThatCannotBeRead) {
     } cases[] = {
         {"missing file", {good, missing}, NULL_DEVICE, failure(missing, ENOENT)},
         {"directory", {folder, good}, NULL_DEVICE, failure(folder, EISDIR)},
+        {"read error", {good, unreadable}, NULL_DEVICE, failure(unreadable, kUnreadableErrno)},
 #ifndef _WIN32  // Windows gives no process a directory as standard input
         {"directory as standard input", {good, "-"}, folder, failure("standard input", EISDIR)},
 #endif

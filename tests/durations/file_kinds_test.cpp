@@ -8,6 +8,7 @@
 
 #include "durations/file_total.h"
 #include "temp_file.h"
+#include "unreadable_file.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -110,6 +111,17 @@ TEST(FileKinds, ADirectoryIsNoDataFile) {
     EXPECT_EQ(regular.status, TOTAL_OPEN_FAILED);
     EXPECT_EQ(regular.error, EISDIR);
     EXPECT_EQ(regular.total, -1);
+}
+
+TEST(FileKinds, AFileWhoseReadFailsGivesNoTotal) {
+    const std::string path = unreadableFile();
+    ASSERT_FALSE(path.empty());
+    for (const auto &opener : kOpeners) {
+        const Outcome o = total_of(opener.total, path);
+        EXPECT_EQ(o.status, TOTAL_READ_FAILED) << opener.name;
+        EXPECT_EQ(o.error, kUnreadableErrno) << opener.name;
+        EXPECT_EQ(o.total, -1) << opener.name;
+    }
 }
 
 #ifndef _WIN32
