@@ -70,9 +70,42 @@ constexpr int NOT_PLAIN = -1;
 
 constexpr std::int64_t POWERS_OF_TEN[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
+// Where the run of bytes in [lo, hi] from text[from] ends, read a word at a
+// time; `limit` at most. Reads up to 7 bytes past `limit`.
+int run_end(const char *text, std::ptrdiff_t from, std::ptrdiff_t limit, unsigned lo, unsigned hi) {
+    std::ptrdiff_t at = from;
+    for (;;) {
+        const std::uint64_t outside = ~Word_Bytes_In(Load_Word(text + at), lo, hi) & WORD_HIGHS;
+        if (outside != 0) {
+            at += first_byte(outside);
+            break;
+        }
+        at += 8;
+        if (at >= limit) break;
+    }
+    return static_cast<int>(std::min(at, limit));
+}
+
+// Hours of sixteen digits or more, within the `length` bytes of the piece
+// from `text`: sets *hours_length and gives their value, which beyond
+// fifteen digits after the leading zeros is out of an int's range and
+// capped as the conversion caps it.
+[[gnu::noinline]] std::int64_t long_hours(const char *text, std::ptrdiff_t length, int *hours_length) {
+    const int zeros = run_end(text, 0, length, '0', '0');
+    const int end = run_end(text, zeros, length, '0', '9');
+    *hours_length = end;
+    const int digits = end - zeros;
+    if (digits > 15) return HMS_HOURS_CAP;
+    if (digits == 0) return 0;
+    const std::uint64_t head = Load_Word(text + zeros);
+    if (digits <= 8) return number_of(head, digits);
+    const int more = digits - 8;
+    return number_of(head, 8) * POWERS_OF_TEN[more] + number_of(Load_Word(text + zeros + 8), more);
+}
+
 // The text of a piece that starts with seven digits or colons, read from
 // `text`, `length` bytes of the piece, where its shape is plain: hours of
-// up to sixteen digits followed by ":MM:SS", or a text that cannot have
+// any length followed by ":MM:SS", or a text that cannot have
 // three fields because its hours (none, or all its digits) are not followed
 // by a colon. Anything else gives NOT_PLAIN and is left to the general
 // conversion, with *read set to the hours where they were read and a colon
@@ -97,10 +130,13 @@ struct PlainHours {
     } else {
         const std::uint64_t next = Load_Word(text + 8);
         const std::uint64_t more_not_digits = ~Word_Digits(next) & WORD_HIGHS;
-        if (more_not_digits == 0) return NOT_PLAIN;
-        const int more = first_byte(more_not_digits);
-        hours_length = 8 + more;
-        hours = number_of(head, 8) * POWERS_OF_TEN[more] + (more > 0 ? number_of(next, more) : 0);
+        if (more_not_digits == 0) {
+            hours = long_hours(text, length, &hours_length);
+        } else {
+            const int more = first_byte(more_not_digits);
+            hours_length = 8 + more;
+            hours = number_of(head, 8) * POWERS_OF_TEN[more] + (more > 0 ? number_of(next, more) : 0);
+        }
     }
     // Hours end at the piece's end or at anything but a colon: one field at
     // most, so the line adds nothing.

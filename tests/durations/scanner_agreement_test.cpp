@@ -57,10 +57,18 @@ class TextMaker {
     }
 
     void duration(std::string *out) {
-        static const char *const kHours[] = {"2147483647", "2147483648", "4294967297", "0000000001",
-                                             "999999999"};
+        static const char *const kHours[] = {"2147483647",
+                                             "2147483648",
+                                             "4294967297",
+                                             "0000000001",
+                                             "999999999",
+                                             "0000000000000001234",
+                                             "00000000000002147483647",
+                                             "0000000000000002147483648",
+                                             "123456789012345678",
+                                             "0000000000000000000000"};
         if (below(50) == 0) {
-            *out += kHours[below(5)];
+            *out += kHours[below(sizeof kHours / sizeof kHours[0])];
         } else {
             if (below(10) == 0) *out += pick("+- ", 3);
             number(out, below(6) == 0 ? 4 + below(8) : 1 + below(3));
