@@ -107,26 +107,38 @@ calculate() {
 }
 
 # Chooses `path` through the Browse dialog, as a user types it.
+# Alt+B is pressed again if no dialog comes: a window still busy with a
+# Calculate that is stopping drops the keys it is given.
 browse_to() {  # WINDOW PATH
-  xdotool windowactivate --sync "$1" key --clearmodifiers alt+b
-  local dialog
-  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "$dialog_title" | head -n 1) || fail "no file dialog"
-  # Typed only once the dialog has the focus, or a busy machine loses keys.
-  xdotool windowactivate --sync "$dialog"
-  xdotool type --delay 5 "$2"
-  xdotool key Return
-  # A slow build may show the name's completion just in time to take the
-  # first Return; the second then chooses the file.
-  eventually no_dialog || { xdotool key Return; eventually no_dialog; } || fail "the file dialog did not close"
+  local dialog='' _
+  for _ in 1 2 3; do
+    xdotool windowactivate --sync "$1" key --clearmodifiers alt+b
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "$dialog_title" | head -n 1) && break
+  done
+  [ -n "$dialog" ] || fail "no file dialog"
+  # The dialog lists folders and completes names from a thread of its own:
+  # on a loaded machine a listing that arrives between keys can take a
+  # Return, or the name typed so far. The name is typed again until the
+  # field holds it whole and a Return then chooses it.
+  for _ in 1 2 3; do
+    xdotool windowactivate --sync "$dialog" key ctrl+a BackSpace
+    xdotool type --delay 5 "$2"
+    eventually name_field_is "$2" && xdotool key Return && eventually no_dialog && return 0
+  done
+  fail "the file dialog did not take $2"
 }
 
-# A Calculate far too long to wait for (64 GiB, sparse, so it takes no
-# space): Escape stops it and the window takes input again at once; closing
-# the window during another one ends the program with 0 within seconds.
+# The focused field's whole text, selected and read back from the X selection.
+name_field_is() { [ "$(xdotool key ctrl+a && xclip -o -selection primary 2>/dev/null)" = "$1" ]; }
+
+# A Calculate far too long to wait for (1 TiB, sparse, so it takes no
+# space; minutes even at the speed of the page cache): Escape stops it and
+# the window takes input again; closing the window during another one ends
+# the program with 0 within seconds.
 stop_calculating() {
   local prog=$1
   local endless=$work/endless.txt small=$work/small.txt
-  truncate -s 64G "$endless"
+  truncate -s 1T "$endless"
   printf '1:00:00\n0:00:01\n' >"$small"
   start_window_manager "$work/openbox.log" || fail "$(cat "$work/openbox.log")"
   "$prog" 2>"$work/stderr" &
@@ -137,8 +149,6 @@ stop_calculating() {
   xdotool key --clearmodifiers alt+c
   sleep 0.5
   xdotool key Escape
-  # Input held while busy is dropped, so Browse is pressed once it must work.
-  sleep 0.5
   browse_to "$window" "$small"
   xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
   eventually total_is "$window" 1:00:01 || fail "after Escape, the window shows '$(shown_total "$window")'"
@@ -153,22 +163,22 @@ dialog_title='^파일을'
 
 case "$case_name" in
   open-and-close)
-    in_x "$0" open-and-close-here "$program" ;;
+    in_x "$0" open-and-close-here "$program" "$build_dir" ;;
   open-and-close-here)
     open_and_close "$program" ;;
   calculate)
-    in_x "$0" calculate-here "$program" ;;
+    in_x "$0" calculate-here "$program" "$build_dir" ;;
   calculate-here)
     calculate "$program" ;;
   stop-calculating)
-    in_x "$0" stop-calculating-here "$program" ;;
+    in_x "$0" stop-calculating-here "$program" "$build_dir" ;;
   stop-calculating-here)
     stop_calculating "$program" ;;
   installed-layout)
     # Installed, the resource is found in ../share/durasum beside bin/.
     cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null || fail "install failed"
     [ -f "$work/prefix/share/durasum/Durasum.uir" ] || fail "resource not installed"
-    in_x "$0" open-and-close-here "$work/prefix/bin/durasum" ;;
+    in_x "$0" open-and-close-here "$work/prefix/bin/durasum" "$build_dir" ;;
   no-resource)
     # Without Durasum.uir beside it (nor in ../share/durasum) the program shows
     # nothing and ends with -1, even when its working directory holds one.
@@ -206,7 +216,7 @@ case "$case_name" in
   bare-server-starts)
     # With no other client, the X server resets whenever the last one leaves;
     # no start may then abort or take the server for absent.
-    x_resets=resets in_x "$0" bare-server-starts-here "$program" ;;
+    x_resets=resets in_x "$0" bare-server-starts-here "$program" "$build_dir" ;;
   bare-server-starts-here)
     for start in $(seq "${DURASUM_STARTS:-100}"); do
       "$program" 2>"$work/stderr" &
