@@ -36,12 +36,12 @@ in_x() {
   return "$status"
 }
 
-# Prints the first shown window whose title matches, within a minute. Wine
-# makes and destroys windows of its own meanwhile, and xdotool gives up when
-# one vanishes while it looks, so it looks again.
-find_window() {  # TITLE_PATTERN
-  local id
-  for _ in $(seq 300); do
+# Prints the first shown window whose title matches, within SECONDS (a
+# minute unless told). Wine makes and destroys windows of its own meanwhile,
+# and xdotool gives up when one vanishes while it looks, so it looks again.
+find_window() {  # TITLE_PATTERN [SECONDS]
+  local id _
+  for _ in $(seq $((${2:-60} * 5))); do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.2
@@ -152,9 +152,13 @@ keyboard() {
   start_program "$program"
   # A window that has just appeared may not be managed yet.
   eventually xdotool windowactivate --sync "$window" 2>/dev/null || fail "the window could not be activated"
-  xdotool key --clearmodifiers alt+b
-  local dialog
-  dialog=$(find_window '^파일을')
+  # Pressed again if no dialog comes: a loaded machine now and then loses
+  # the first key of a window that has just appeared.
+  local dialog='' _
+  for _ in 1 2 3; do
+    xdotool key --clearmodifiers alt+b
+    dialog=$(find_window '^파일을' 20) && break
+  done
   [ -n "$dialog" ] || fail "Alt+B showed no file dialog"
   xdotool windowactivate --sync "$dialog"
   xdotool type --delay 20 "$shown_path"
