@@ -272,6 +272,11 @@ struct Found {
 constexpr std::int64_t ORDER_FREE_SUM = std::int64_t{1} << 62;
 static_assert(FOUND_MAX * (std::int64_t{1} << 43) < (std::int64_t{1} << 62));
 
+// Word w of a set of `count` bits, the first `count` set.
+constexpr std::uint64_t first_bits(int count, int w) {
+    return count - 64 * w >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (count % 64)) - 1;
+}
+
 // Judges, in order, the found texts of lines that ended before `open`; keeps
 // the one of the line from `open`, if any. A text that does not fit is left
 // in *failed. The usual shapes are read by the kind's `sum_short_hours`, many
@@ -285,19 +290,26 @@ int judge_found(Found *found, char *open, char *end, std::int64_t *sum, char **f
     if (total > -ORDER_FREE_SUM && total < ORDER_FREE_SUM) {
         std::uint64_t others[FOUND_MAX / 64];
         total += kind->sum_short_hours(found->text, ended, others);
-        char *odd[FOUND_MAX];
-        int odd_count = 0;
-        for (int w = 0; w < (ended + 63) / 64; ++w) {
-            for (std::uint64_t bits = others[w]; bits != 0; bits &= bits - 1)
-                odd[odd_count++] = found->text[64 * w + std::countr_zero(bits)];
+        // In a run of odd lines every text is odd: they are read where
+        // they are, not gathered.
+        bool all_odd = true;
+        for (int w = 0; w < (ended + 63) / 64; ++w) all_odd &= others[w] == first_bits(ended, w);
+        char *gathered[FOUND_MAX];
+        char *const *odd = found->text;
+        int odd_count = ended;
+        if (!all_odd) {
+            odd = gathered;
+            odd_count = 0;
+            for (int w = 0; w < (ended + 63) / 64; ++w) {
+                for (std::uint64_t bits = others[w]; bits != 0; bits &= bits - 1)
+                    gathered[odd_count++] = found->text[64 * w + std::countr_zero(bits)];
+            }
         }
         std::uint64_t left[FOUND_MAX / 64];
         if (kind->sum_odd_lines != nullptr) {
             total += kind->sum_odd_lines(odd, odd_count, left);
         } else {
-            for (int w = 0; w < (odd_count + 63) / 64; ++w)
-                left[w] =
-                    odd_count - 64 * w >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (odd_count % 64)) - 1;
+            for (int w = 0; w < (odd_count + 63) / 64; ++w) left[w] = first_bits(odd_count, w);
         }
         for (int w = 0; w < (odd_count + 63) / 64; ++w) {
             for (std::uint64_t bits = left[w]; bits != 0; bits &= bits - 1) {
