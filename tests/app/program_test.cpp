@@ -151,7 +151,8 @@ TEST_F(ProgramWindow, BrowseChosenSetsThePathAndEmptiesTheResult) {
 }
 
 TEST_F(ProgramWindow, ClosingTheWindowEndsTheLoopAndLeavesThePanel) {
-    EXPECT_EQ(closeAndRunTheLoop(panelHandle), 0);
+    queueClose(panelHandle);
+    EXPECT_EQ(runTheLoop(), 0);
     ASSERT_NE(panelWindow(panelHandle), nullptr);
     EXPECT_TRUE(isShown(panelHandle));
 }

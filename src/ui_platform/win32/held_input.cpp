@@ -24,6 +24,21 @@ bool isHeldInput(const MSG &message) {
     return (isKey(message.message) && !isCloseKey(message)) || isMouse(message.message);
 }
 
+HCURSOR cursorBefore = nullptr;
+
+// The cursor goes back now, not at the pointer's next move: the window
+// under the pointer, when it is one of ours, sets its own as it does on a
+// move.
+void showIdleCursor() {
+    SetCursor(cursorBefore);
+    POINT at;
+    if (!GetCursorPos(&at)) return;
+    const HWND under = WindowFromPoint(at);
+    if (under == nullptr || GetWindowThreadProcessId(under, nullptr) != GetCurrentThreadId()) return;
+    const LRESULT hit = SendMessageW(under, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y));
+    SendMessageW(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under), MAKELPARAM(hit, WM_MOUSEMOVE));
+}
+
 }  // namespace
 
 bool holdClose(HWND window) {
@@ -42,14 +57,12 @@ bool showBusyCursor() {
 void setBackendBusy(bool busy) {
     busyNow = busy;
     if (busy) {
-        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+        cursorBefore = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
         // Shown now, not at the first pause.
         processDrawEvents();
         return;
     }
-    POINT at;
-    GetCursorPos(&at);
-    SetCursorPos(at.x, at.y);  // the window under it sets its own cursor again
+    showIdleCursor();
     for (const HWND window : closing) PostMessageW(window, WM_CLOSE, 0, 0);
     closing.clear();
 }

@@ -1,11 +1,14 @@
 #include "window_driver.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <deque>
+#include <functional>
 
 #include "dialog_driver.h"
 #include "drop_sequence.h"
@@ -40,13 +43,110 @@ bool dropFiles(int panel, int control, const std::vector<std::string> &paths) {
     return dragAndDrop(window, window->control(control)->geometry().center(), list).dropped;
 }
 
-int closeAndRunTheLoop(int panel) {
-    PanelWindow *window = panelWindow(panel);
-    QTimer::singleShot(0, window, [window] { window->windowHandle()->close(); });
+bool isShown(int panel) { return panelWindow(panel)->isVisible(); }
+
+void settle() { QCoreApplication::processEvents(); }
+
+int runTheLoop() {
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QuitUserInterface(1); });
+    guard.start(30000);
     return RunUserInterface();
 }
 
-bool isShown(int panel) { return panelWindow(panel)->isVisible(); }
+namespace {
+
+// Each action is posted as the one before it runs: the events a callback's
+// own pauses take are those posted since its event came.
+std::deque<std::function<void()>> queued;
+
+void runQueued() {
+    const std::function<void()> action = std::move(queued.front());
+    queued.pop_front();
+    if (!queued.empty()) QTimer::singleShot(0, qApp, runQueued);
+    action();
+}
+
+void queue(std::function<void()> action) {
+    queued.push_back(std::move(action));
+    if (queued.size() == 1) QTimer::singleShot(0, qApp, runQueued);
+}
+
+}  // namespace
+
+void queueClick(int panel, int button) {
+    queue([panel, button] {
+        QTest::mouseClick(qobject_cast<QPushButton *>(panelWindow(panel)->control(button)), Qt::LeftButton);
+    });
+}
+
+void queueKey(int panel, int control, Key key) {
+    const Qt::Key pressed = key == Key::enter ? Qt::Key_Return : Qt::Key_Escape;
+    queue([panel, control, pressed] { QTest::keyClick(panelWindow(panel)->control(control), pressed); });
+}
+
+void queueAltKey(int panel, int control, char letter) {
+    const auto pressed = static_cast<Qt::Key>(Qt::Key_A + (letter | 0x20) - 'a');
+    queue([panel, control, pressed] {
+        QTest::keyClick(panelWindow(panel)->control(control), pressed, Qt::AltModifier);
+    });
+}
+
+void queueClose(int panel) {
+    queue([panel] { panelWindow(panel)->windowHandle()->close(); });
+}
+
+bool showsWaitCursor() {
+    const QCursor *cursor = QApplication::overrideCursor();
+    return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+}
+
+// The offscreen platform has no pointer to move.
+struct BusyWatch::Eyes : QObject {
+    explicit Eyes(QWidget *window) : window(window) {
+        ticker.setInterval(5);
+        QObject::connect(&ticker, &QTimer::timeout, [this] {
+            ++looks;
+            if (showsWaitCursor()) ++waiting;
+            this->window->update();
+        });
+        window->installEventFilter(this);
+        ticker.start();
+    }
+    ~Eyes() override { window->removeEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+
+    QWidget *window;
+    QTimer ticker;
+    int looks = 0;
+    int waiting = 0;
+    int paints = 0;
+};
+
+BusyWatch::BusyWatch(int panel) : eyes_(new Eyes(panelWindow(panel))) {}
+BusyWatch::~BusyWatch() = default;
+int BusyWatch::looks() const { return eyes_->looks; }
+int BusyWatch::looksAtTheWaitCursor() const { return eyes_->waiting; }
+int BusyWatch::repaints() const { return eyes_->paints; }
+
+struct SelfClosingWindow::Hands {
+    QWidget tip{nullptr, Qt::ToolTip};
+};
+
+SelfClosingWindow::SelfClosingWindow() : hands_(new Hands) {
+    QWidget *tip = &hands_->tip;
+    tip->show();
+    QTimer::singleShot(0, tip, [tip] { tip->close(); });
+}
+
+SelfClosingWindow::~SelfClosingWindow() = default;
+
+bool SelfClosingWindow::isShown() const { return hands_->tip.isVisible(); }
 
 struct NextFileDialogChoice::Hands {
     NextFileDialog dialog;
