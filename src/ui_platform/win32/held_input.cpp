@@ -68,10 +68,15 @@ void setBackendBusy(bool busy) {
 }
 
 // Painting, timers, the window frame and everything the system sends go on;
-// a drop is taken and released, and reaches no callback while held.
+// a drop is taken and released, and reaches no callback while held. A pass
+// ends when nothing waits, or after a while: messages that never stop
+// coming (a timer that fires again before its window has painted) would
+// otherwise keep the program's work from going on at all.
 void processDrawEvents() {
+    constexpr DWORD kLongestPassMs = 50;
+    const DWORD start = GetTickCount();
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (GetTickCount() - start < kLongestPassMs && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
             PostQuitMessage(static_cast<int>(message.wParam));
             return;
