@@ -35,6 +35,10 @@ durasum_windows_resources(durasum-cli "Durasum command line: totals the duration
 if(TARGET durasum)
   durasum_windows_resources(durasum "Durasum: totals the durations in a text file")
 endif()
+# The program's window, as the tests show it, has the program's icon.
+if(TARGET app_test)
+  durasum_windows_resources(app_test "Durasum's tests of its window")
+endif()
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/README-windows.txt DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME README.txt)
 

@@ -61,6 +61,16 @@ LRESULT CALLBACK panelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     return panel->onMessage(message, wParam, lParam);
 }
 
+// The program's icon at the size the system shows it: the executable's
+// icon resource 1, the one Explorer shows for the file; the system's own
+// where the executable has none.
+HICON programIcon(int widthMetric, int heightMetric) {
+    const HANDLE icon =
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(widthMetric),
+                   GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR);
+    return icon != nullptr ? static_cast<HICON>(icon) : LoadIconW(nullptr, IDI_APPLICATION);
+}
+
 }  // namespace
 
 bool registerPanelClass() {
@@ -69,7 +79,10 @@ bool registerPanelClass() {
     panelClass.lpfnWndProc = panelProcedure;
     panelClass.hInstance = GetModuleHandleW(nullptr);
     panelClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    panelClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    // The large one for Alt+Tab, the small one for the title bar and the
+    // task bar.
+    panelClass.hIcon = programIcon(SM_CXICON, SM_CYICON);
+    panelClass.hIconSm = programIcon(SM_CXSMICON, SM_CYSMICON);
     panelClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     panelClass.lpszClassName = kPanelClass;
     return RegisterClassExW(&panelClass) != 0;
