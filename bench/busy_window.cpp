@@ -1,35 +1,19 @@
 // busy_window FILE: how the window behaves during a long Calculate. The
-// program's Calculate runs on FILE in a shown panel while a timer asks the
-// window to repaint every millisecond; prints how long Calculate kept the
+// program's Calculate runs on FILE in a shown panel while the window is
+// asked to repaint every millisecond; prints how long Calculate kept the
 // window busy, how many times it repainted meanwhile, the longest time
 // between two repaints (from the start, and to the end), and the total shown.
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
 #include "app/app_state.h"
+#include "repaint_watch.h"
 #include "ui_platform/panel_table.h"
-#include "ui_platform/qt/panel_window.h"
 #include "ui_platform/ui_platform.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-class PaintTimes : public QObject {
-  public:
-    std::vector<Clock::time_point> times;
-
-  protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint) times.push_back(Clock::now());
-        return false;
-    }
-};
 
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -40,27 +24,26 @@ int main(int argc, char **argv) {
         std::fputs("usage: busy_window FILE\n", stderr);
         return 2;
     }
-    char *qtArguments[] = {argv[0], nullptr};
-    if (InitCVIRTEEx(nullptr, qtArguments, nullptr) == 0) return 1;
+    char *ownArguments[] = {argv[0], nullptr};
+    if (InitCVIRTEEx(nullptr, ownArguments, nullptr) == 0) return 1;
     panelHandle = LoadPanel(0, "Durasum.uir", 1);
     if (panelHandle < 0) return 1;
     DisplayPanel(panelHandle);
-    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    letTheWindowsShow();
     SetCtrlAttribute(panelHandle, PANEL_PATH, ATTR_CTRL_VAL, argv[1]);
-    QWidget *window = panelWindow(panelHandle);
-    PaintTimes paints;
-    window->installEventFilter(&paints);
-    QTimer ticker;
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [window] { window->update(); });
-    ticker.start();
-    const Clock::time_point start = Clock::now();
-    cmdCalcTime(panelHandle, 0, EVENT_COMMIT, nullptr, 0, 0);
-    const Clock::time_point end = Clock::now();
-    ticker.stop();
+    std::vector<Clock::time_point> repaints;
+    Clock::time_point start;
+    Clock::time_point end;
+    {
+        const RepaintWatch watch(panelHandle);
+        start = Clock::now();
+        cmdCalcTime(panelHandle, 0, EVENT_COMMIT, nullptr, 0, 0);
+        end = Clock::now();
+        repaints = watch.repaints();
+    }
     Clock::duration longest = Clock::duration::zero();
     Clock::time_point last = start;
-    for (const Clock::time_point t : paints.times) {
+    for (const Clock::time_point t : repaints) {
         longest = std::max(longest, t - last);
         last = t;
     }
@@ -68,7 +51,7 @@ int main(int argc, char **argv) {
     char shown[64];
     if (GetCtrlAttribute(panelHandle, PANEL_RESULT, ATTR_CTRL_VAL, shown) < 0) return 1;
     std::printf("busy %.3f s, %zu repaints, longest gap %.1f ms, total %s\n",
-                milliseconds(end - start) / 1000, paints.times.size(), milliseconds(longest), shown);
+                milliseconds(end - start) / 1000, repaints.size(), milliseconds(longest), shown);
     DiscardPanel(panelHandle);
     return 0;
 }

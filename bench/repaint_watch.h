@@ -1,0 +1,29 @@
+// The program's window asked to repaint every millisecond while watched,
+// on whichever backend the window is built with, and the times at which it
+// did.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+using Clock = std::chrono::steady_clock;
+
+// Lets the panels just shown come up on the screen.
+void letTheWindowsShow();
+
+class RepaintWatch {
+  public:
+    explicit RepaintWatch(int panel);
+    ~RepaintWatch();
+    RepaintWatch(const RepaintWatch &) = delete;
+    RepaintWatch &operator=(const RepaintWatch &) = delete;
+
+    // When the window repainted since the watch began.
+    const std::vector<Clock::time_point> &repaints() const;
+
+    struct Eyes;
+
+  private:
+    std::unique_ptr<Eyes> eyes_;
+};

@@ -1,0 +1,35 @@
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "repaint_watch.h"
+#include "ui_platform/panel_table.h"
+#include "ui_platform/qt/panel_window.h"
+
+void letTheWindowsShow() {
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+}
+
+struct RepaintWatch::Eyes : QObject {
+    explicit Eyes(QWidget *window) : window(window) {
+        ticker.setInterval(1);
+        QObject::connect(&ticker, &QTimer::timeout, [window] { window->update(); });
+        window->installEventFilter(this);
+        ticker.start();
+    }
+    ~Eyes() override { window->removeEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint) times.push_back(Clock::now());
+        return false;
+    }
+
+    QWidget *window;
+    QTimer ticker;
+    std::vector<Clock::time_point> times;
+};
+
+RepaintWatch::RepaintWatch(int panel) : eyes_(new Eyes(panelWindow(panel))) {}
+RepaintWatch::~RepaintWatch() = default;
+const std::vector<Clock::time_point> &RepaintWatch::repaints() const { return eyes_->times; }
