@@ -3,10 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QTemporaryDir>
-#include <string>
-
 #include "program_window.h"
 #include "ui_platform/qt/panel_window.h"
 
@@ -14,9 +10,4 @@
 class Program : public ProgramWindow {
   protected:
     PanelWindow *window() const;
-
-    // A data file in the test's own directory; gives its path.
-    QByteArray dataFile(const QString &name, const QByteArray &contents);
-
-    QTemporaryDir directory_;
 };
