@@ -17,6 +17,14 @@ case $action in
     echo "$x_server_pid" >"$file.pid"
     setsid wine notepad </dev/null >/dev/null 2>&1 &
     echo $! >>"$file.pid"
+    # Up once its window is: until then the first test could still be the
+    # one that starts the desktop process and holds the test's output.
+    for _ in $(seq 300); do
+      xdotool search --onlyvisible --name Notepad >/dev/null 2>&1 && exit 0
+      sleep 0.2
+    done
+    echo "Notepad did not show its window" >&2
+    exit 1
     ;;
   stop)
     [ -s "$file.pid" ] && kill $(tac "$file.pid") 2>/dev/null || true
