@@ -12,12 +12,7 @@ trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# What the screen showed is kept beside the build for a look.
-fail() {
-  echo "FAIL: $*" >&2
-  [ -n "${DISPLAY:-}" ] && [ -n "$build_dir" ] && import -window root "$build_dir/e2e-$case_name-failure.png" 2>/dev/null
-  exit 1
-}
+. "$(dirname "$0")/window_checks.sh"
 
 . "$(dirname "$0")/../../scripts/x_server.sh"
 
@@ -43,16 +38,6 @@ expect_one_line_failure() {  # STATUS STDERR_FILE WHAT
   [ "$(wc -l <"$2")" -eq 1 ] || fail "$3: expected one line on standard error, got: $(cat "$2")"
 }
 
-# Asks the window manager to close the window, and checks the program then
-# ends with status 0.
-close_and_expect_success() {  # PID
-  wmctrl -c Durasum
-  timeout 10 tail --pid="$1" -f /dev/null || { kill "$1"; fail "the program did not end after closing"; }
-  wait "$1"
-  local status=$?
-  [ "$status" -eq 0 ] || fail "exit status $status after closing, expected 0: $(cat "$work/stderr")"
-}
-
 # Starts the program with a window manager, waits for its window, closes it.
 open_and_close() {
   local prog=$1
@@ -61,12 +46,6 @@ open_and_close() {
   local pid=$!
   wait_for_window >/dev/null || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
   close_and_expect_success "$pid"
-}
-
-# Polls until "$@" succeeds, for up to ten seconds.
-eventually() {
-  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-  return 1
 }
 
 # The total field's text, selected with the mouse and keyboard and read back

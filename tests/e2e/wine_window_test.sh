@@ -13,12 +13,7 @@ export WINEPREFIX=$build_dir/wine-prefix-e2e WINEDEBUG=-all LC_ALL=C.UTF-8
 # Nothing is left running: ctest waits for whatever holds the test's output.
 trap 'wineserver -k 2>/dev/null; kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 
-# What the screen showed is kept beside the build for a look.
-fail() {
-  echo "FAIL: $*" >&2
-  [ -n "${DISPLAY:-}" ] && import -window root "$build_dir/e2e-$case_name-failure.png" 2>/dev/null
-  exit 1
-}
+. "$here/window_checks.sh"
 
 "$here/../../scripts/wine-prefix" >/dev/null 2>&1 || fail "the Wine prefix could not be made"
 wineserver -k 2>/dev/null  # a session of its own, on this case's display
@@ -50,16 +45,6 @@ find_window() {  # TITLE_PATTERN [SECONDS]
 }
 
 wait_for_window() { find_window '^Durasum$'; }
-
-# Asks the window manager to close the window; the program must then end
-# with status 0.
-close_and_expect_success() {  # PID
-  wmctrl -c Durasum
-  timeout 20 tail --pid="$1" -f /dev/null || { kill "$1"; fail "the program did not end after closing"; }
-  wait "$1"
-  local status=$?
-  [ "$status" -eq 0 ] || fail "exit status $status after closing, expected 0: $(cat "$work/stderr")"
-}
 
 start_program() {  # PROGRAM; sets pid and window
   wine "$1" 2>"$work/stderr" &
@@ -116,10 +101,6 @@ drag_onto_window() {  # PATH
   xdotool mouseup 1
 }
 
-eventually() {
-  for _ in $(seq 50); do "$@" && return 0; sleep 0.2; done
-  return 1
-}
 shows() { [ "$(control_text "$1" "$2")" = "$3" ]; }
 
 # A Korean file name with a space, dropped from another program, then
