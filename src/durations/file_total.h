@@ -15,7 +15,8 @@ inline constexpr int TOTAL_CANCELLED = 4;    // the caller's pause asked to stop
 // Sums the duration lines of the file at `path` (UTF-8), read as bytes, as
 // it is given: a pipe or a device is read to its end. A UTF-8 byte
 // order mark at its start is skipped; a UTF-16 one (either byte order) makes
-// the rest be read as UTF-16, turned into UTF-8 first. Gives TOTAL_OK with
+// the rest be read as UTF-16, turned into UTF-8 first (a second mark straight
+// after it is dropped too). Gives TOTAL_OK with
 // the sum in `*total`, or another TOTAL_* with `*total` unchanged.
 //
 // The functions here share one static block: one call at a time.

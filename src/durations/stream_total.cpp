@@ -1,6 +1,7 @@
 #include "durations/stream_total.h"
 
 #include <chrono>
+#include <cstring>
 
 #include "durations/file_total.h"
 
@@ -21,23 +22,28 @@ long read_head(ByteSource source, char *into, std::size_t n) {
     return static_cast<long>(have);
 }
 
+// The bytes gathered before anything is decided: a UTF-16 mark and the
+// unit after it.
+constexpr std::size_t HEAD_BYTES = 4;
+
 // Which encoding a byte order mark at the start names, and how long it is.
+// A UTF-16 mark followed by a second U+FEFF, which a converter leaves when it
+// adds its own mark to text that had one, counts as one long mark: the
+// second would otherwise reach the first line as EF BB BF and spoil it, where
+// a UTF-8 file's mark is dropped.
 Encoding encoding_of(const char *text, long n, long *mark) {
     const auto *head = reinterpret_cast<const unsigned char *>(text);
     *mark = 0;
-    if (n == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF) {
+    if (n >= 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF) {
         *mark = 3;
         return Encoding::UTF8;
     }
-    if (n >= 2 && head[0] == 0xFF && head[1] == 0xFE) {
-        *mark = 2;
-        return Encoding::UTF16_LE;
-    }
-    if (n >= 2 && head[0] == 0xFE && head[1] == 0xFF) {
-        *mark = 2;
-        return Encoding::UTF16_BE;
-    }
-    return Encoding::UTF8;
+    const bool little = n >= 2 && head[0] == 0xFF && head[1] == 0xFE;
+    const bool big = n >= 2 && head[0] == 0xFE && head[1] == 0xFF;
+    if (!little && !big) return Encoding::UTF8;
+    const bool doubled = n >= 4 && head[2] == head[0] && head[3] == head[1];
+    *mark = doubled ? 4 : 2;
+    return big ? Encoding::UTF16_BE : Encoding::UTF16_LE;
 }
 
 // Calls the pause once its interval has passed; the clock is read only
@@ -104,7 +110,7 @@ int Read_Text_Stream(ByteSource source, StreamSpace *space, TextSink sink, Block
     // A byte order mark is looked for only at the very start, so its bytes
     // are gathered before anything else is read, however a pipe parcels them.
     char *const head = space->block;
-    const long n = read_head(source, head, 3);
+    const long n = read_head(source, head, HEAD_BYTES);
     if (n < 0) return TOTAL_READ_FAILED;
     long mark = 0;
     const Encoding encoding = encoding_of(head, n, &mark);
@@ -113,9 +119,10 @@ int Read_Text_Stream(ByteSource source, StreamSpace *space, TextSink sink, Block
         return status == TOTAL_OK ? read_utf8(source, space, sink, &pacer) : status;
     }
     Start_Utf16(&space->utf16, encoding == Encoding::UTF16_BE);
-    // At most one byte follows the mark; it is decoded from a copy, as the
-    // text decodes into the same block.
-    unsigned char after_mark[1] = {static_cast<unsigned char>(head[n - 1])};
+    // At most two bytes follow the mark; they are decoded from a copy, as
+    // the text decodes into the same block.
+    unsigned char after_mark[HEAD_BYTES - 2] = {};
+    std::memcpy(after_mark, head + mark, static_cast<std::size_t>(n - mark));
     const std::size_t length =
         Decode_Utf16(&space->utf16, after_mark, static_cast<std::size_t>(n - mark), space->block);
     const int status = sink.take(sink.state, space->block, space->block + length);

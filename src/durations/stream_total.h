@@ -53,7 +53,8 @@ struct StreamSpace {
 
 // Reads everything `source` gives and hands its text to `sink`: a UTF-8
 // byte order mark at the start is skipped; a UTF-16 one (either byte order)
-// makes the rest be read as UTF-16, turned into UTF-8. Gives TOTAL_OK,
+// makes the rest be read as UTF-16, turned into UTF-8, a U+FEFF straight
+// after it dropped as part of the mark. Gives TOTAL_OK,
 // TOTAL_READ_FAILED, TOTAL_CANCELLED or what the sink ended the reading with.
 // `space->pieces` is left alone.
 int Read_Text_Stream(ByteSource source, StreamSpace *space, TextSink sink, BlockPause pause);

@@ -71,7 +71,15 @@ const FileCase kFiles[] = {
     {"UTF-16 little-endian", utf16_file(u"1:00:00\r\n  2:00:00 two\n", false), TOTAL_OK, 3 * 3600},
     {"UTF-16 big-endian", utf16_file(u"1:00:00\r\n  2:00:00 two\n", true), TOTAL_OK, 3 * 3600},
     {"UTF-16 mark alone", "\xFF\xFE", TOTAL_OK, 0},
-    {"UTF-16 mark once only", utf16_file(u"\uFEFF1:00:00\n2:00:00\n", false), TOTAL_OK, 7200},
+    // A converter that adds its own mark to text that had one doubles it:
+    // the second is dropped too, in either byte order, but only the second.
+    {"UTF-16 doubled mark", utf16_file(u"\uFEFF1:00:00\n2:00:00\n", false), TOTAL_OK, 3 * 3600},
+    {"UTF-16 big-endian doubled mark", utf16_file(u"\uFEFF1:00:00\n2:00:00\n", true), TOTAL_OK, 3 * 3600},
+    {"UTF-16 doubled mark alone", utf16_file(u"\uFEFF", true), TOTAL_OK, 0},
+    {"UTF-16 third mark is text", utf16_file(u"\uFEFF\uFEFF1:00:00\n2:00:00\n", false), TOTAL_OK, 7200},
+    {"UTF-16 mark after the first unit is text", utf16_file(u"\n\uFEFF1:00:00\n2:00:00\n", true), TOTAL_OK,
+     7200},
+    {"UTF-16 swapped second mark is text", utf16_file(u"\uFFFE1:00:00\n2:00:00\n", false), TOTAL_OK, 7200},
     {"UTF-16 NUL ends a line's text", utf16_file(u"1:00:00\0 2:00:00\n3:00:00\n"s, true), TOTAL_OK, 4 * 3600},
     {"UTF-16 piece counted in decoded bytes", utf16_file(kAccents + u"1:00:00\n", false), TOTAL_OK, 3600},
     // Four bytes each for 255 characters beyond the first plane and two letters.

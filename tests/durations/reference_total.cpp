@@ -114,6 +114,9 @@ int total_utf16(std::FILE *file, bool big_endian, std::int64_t *total, std::int6
     std::size_t n = 0;
     while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, n);
     if (std::ferror(file)) return TOTAL_READ_FAILED;
+    // A second mark straight after the first is part of it.
+    const char mark[2] = {big_endian ? '\xFE' : '\xFF', big_endian ? '\xFF' : '\xFE'};
+    if (bytes.size() >= 2 && bytes[0] == mark[0] && bytes[1] == mark[1]) bytes.erase(0, 2);
     const FileOf decoded(utf8_of_utf16(bytes, big_endian));
     if (decoded.get() == nullptr) return TOTAL_READ_FAILED;
     return total_lines(decoded.get(), total, failed_line);

@@ -128,6 +128,11 @@ class TextMaker {
     std::string utf16(const std::string &text, bool big_endian) {
         static const char16_t kUnits[] = {0x00E9, 0x20AC, 0xD800, 0xDC00, 0xFEFF, 0x0000, 0xFFFF};
         std::u16string units;
+        // Now and then a second mark, as a converter adds its own; or a
+        // swapped one, which is text.
+        const int second = below(8);
+        if (second == 0) units += u'\uFEFF';
+        if (second == 1) units += u'\uFFFE';
         for (const char c : text) {
             if (static_cast<unsigned char>(c) < 0x80) {
                 units += static_cast<char16_t>(c);

@@ -80,6 +80,9 @@ const std::string kEdges[] = {
     "\xFE\xFF\0"s,
     utf16_file(u"1:00:00\n 12:34:56\r\n", false) + "7",
     utf16_file(u"\xE9\xE9\n1:00:00\n", true),
+    utf16_file(u"\uFEFF1:00:00\n2:00:00", false),
+    utf16_file(u"\uFEFF\uFEFF1:00:00\n2:00:00", true),
+    utf16_file(u"\uFEFF", false) + "1",
     "  \t 1:30:00 pilot\r\n9:05:0\n1:2:3\n  0000001:-5: 3\n"s,
     "1:00:00\0"
     "5:00:00\n\0"
@@ -301,14 +304,15 @@ TEST(TotalDurationFd, FindsTheMarkInAPipeThatSeeksNothing) {
         "1:00:00\n" +
             filler(400000, 'z') + "\n2:00:00\n",
         utf16_file(u"1:00:00\n" + std::u16string(300000, u' ') + u"2:00:00\n", true),
+        utf16_file(u"\uFEFF1:00:00\n" + std::u16string(300000, u' ') + u"2:00:00\n", false),
     };
     for (const auto &bytes : texts) {
         int ends[2];
         ASSERT_EQ(open_pipe(ends), 0);
         // Written a byte at a time at first, so the mark arrives in parts.
         std::thread writer([&] {
-            for (std::size_t i = 0; i < 3; ++i) (void)!::write(ends[1], bytes.data() + i, 1);
-            for (std::size_t at = 3; at < bytes.size();) {
+            for (std::size_t i = 0; i < 4; ++i) (void)!::write(ends[1], bytes.data() + i, 1);
+            for (std::size_t at = 4; at < bytes.size();) {
                 const ssize_t n = ::write(ends[1], bytes.data() + at, bytes.size() - at);
                 if (n <= 0) break;
                 at += static_cast<std::size_t>(n);
