@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#ifdef _WIN32
-#define DURASUM_PRINTF_FORMAT gnu_printf  // mingw-w64's own printf, not msvcrt's
+#if defined(_WIN32) && !defined(__clang__)
+#define DURASUM_PRINTF_FORMAT gnu_printf  // mingw-w64's own printf, not msvcrt's (GCC tells them apart)
 #else
 #define DURASUM_PRINTF_FORMAT printf
 #endif

@@ -47,7 +47,8 @@ bool write_console(HANDLE console, const wchar_t *units, int count) {
 
 }  // namespace
 
-int Print_Text(std::FILE *out, const char *format, ...) {
+// printf's own shape, its format checked by the compiler (gnu::format).
+int Print_Text(std::FILE *out, const char *format, ...) {  // NOLINT(cert-dcl50-cpp)
     va_list arguments;
     va_start(arguments, format);
     va_list again;

@@ -37,12 +37,13 @@ const wchar_t *system_path(const char *path) {
         return nullptr;
     }
     if (length < MAX_PATH || starts_with(at, L"\\\\?\\") || starts_with(at, L"\\\\.\\")) return at;
+    // Each prefix is laid just before the path's own text, which ends it.
     if (starts_with(at, L"\\\\")) {
         // \\server\share\... becomes \\?\UNC\server\share\...
-        std::wmemcpy(at - 6, L"\\\\?\\UNC\\", 8);
+        std::wmemcpy(at - 6, L"\\\\?\\UNC\\", 8);  // NOLINT(bugprone-not-null-terminated-result)
         return at - 6;
     }
-    std::wmemcpy(at - 4, L"\\\\?\\", 4);
+    std::wmemcpy(at - 4, L"\\\\?\\", 4);  // NOLINT(bugprone-not-null-terminated-result)
     return at - 4;
 }
 

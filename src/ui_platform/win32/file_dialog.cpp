@@ -48,9 +48,11 @@ void openIn(IFileOpenDialog &dialog, const std::string &directory) {
 // as Windows users know it.
 void offerTypes(IFileOpenDialog &dialog, const std::vector<std::string> &filters) {
     std::vector<std::wstring> patterns;
+    patterns.reserve(filters.size());
     for (const std::string &filter : filters)
         patterns.push_back(filter == "*" ? L"*.*" : displayString(filter));
     std::vector<COMDLG_FILTERSPEC> types;
+    types.reserve(patterns.size());
     for (const std::wstring &pattern : patterns) types.push_back({pattern.c_str(), pattern.c_str()});
     if (types.empty()) return;
     dialog.SetFileTypes(static_cast<UINT>(types.size()), types.data());
