@@ -105,6 +105,10 @@ extern const PanelNeeds ProgramPanelNeeds[];
 
 // Starts the run-time. Gives 1, or 0 (with one line on standard error saying
 // why) when no user interface can be had, for example without a display.
+// Afterwards `argv` holds the program's own arguments only, the run-time's
+// options taken out (Qt's -platform, -style and the like), each in the
+// layer's path bytes (UTF-8 on Windows, whatever the code page), ended by a
+// null entry: the argument count main was given no longer counts them.
 int InitCVIRTEEx(void *instance, char **argv, void *reserved);
 
 // Loads panel `resourceId` of `file`, a resource file named without a

@@ -48,12 +48,16 @@ open_and_close() {
   close_and_expect_success "$pid"
 }
 
-# The total field's text, selected with the mouse and keyboard and read back
-# from the X selection, as a user would copy it.
-shown_total() {  # WINDOW
-  xdotool mousemove --window "$1" 100 103 click 1 key ctrl+a
+# A field's text, selected with the mouse and keyboard and read back from
+# the X selection, as a user would copy it. The selection is emptied first:
+# selecting all of an empty field leaves the one before in place.
+field_text() {  # WINDOW X Y
+  printf '' | xclip -selection primary >/dev/null 2>&1
+  xdotool mousemove --window "$1" "$2" "$3" click 1 key ctrl+a
   xclip -o -selection primary 2>/dev/null
 }
+
+shown_total() { field_text "$1" 100 103; }  # WINDOW
 
 total_is() { [ "$(shown_total "$1")" = "$2" ]; }
 
@@ -137,6 +141,32 @@ stop_calculating() {
   close_and_expect_success "$pid"
 }
 
+shown_path() { field_text "$1" 200 41; }  # WINDOW
+
+path_is() { [ "$(shown_path "$1")" = "$2" ]; }
+
+# Started as a file manager's "Open with" starts it, with Qt's own options
+# before the names: the first name is in the path field, nothing is totalled
+# until Calculate, and Calculate gives durasum-cli's total.
+file_argument() {
+  local prog=$1
+  local data="$work/녹음 목록.txt"
+  printf 'Recordings\n  1:30:00 pilot\n0:45:30\n' >"$data"
+  printf '9:00:00\n' >"$work/second.txt"
+  local want
+  want=$("$(dirname "$prog")/durasum-cli" "$data") || fail "durasum-cli failed"
+  start_window_manager "$work/openbox.log" || fail "$(cat "$work/openbox.log")"
+  "$prog" -style Fusion "$data" "$work/second.txt" 2>"$work/stderr" &
+  local pid=$!
+  local window
+  window=$(wait_for_window) || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
+  eventually path_is "$window" "$data" || fail "the path field shows '$(shown_path "$window")', expected $data"
+  total_is "$window" "" || fail "the total shows '$(shown_total "$window")' before any Calculate"
+  xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
+  eventually total_is "$window" "$want" || fail "the window shows '$(shown_total "$window")', expected $want"
+  close_and_expect_success "$pid"
+}
+
 # The Browse dialog's title begins so.
 dialog_title='^파일을'
 
@@ -149,6 +179,10 @@ case "$case_name" in
     in_x "$0" calculate-here "$program" "$build_dir" ;;
   calculate-here)
     calculate "$program" ;;
+  file-argument)
+    in_x "$0" file-argument-here "$program" "$build_dir" ;;
+  file-argument-here)
+    file_argument "$program" ;;
   stop-calculating)
     in_x "$0" stop-calculating-here "$program" "$build_dir" ;;
   stop-calculating-here)

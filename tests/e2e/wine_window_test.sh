@@ -158,10 +158,32 @@ keyboard() {
   close_and_expect_success "$pid"
 }
 
+# Started as Explorer starts it for "Open with" or a drop on its icon, with
+# a Korean name that the system's code page cannot spell: the first name is
+# in the path field whole, nothing is totalled until Calculate.
+file_argument() {
+  local data="$work/녹음 목록.txt"
+  printf '1:30:00\r\n0:45:30 b-roll\r\n' >"$data"
+  printf '9:00:00\r\n' >"$work/second.txt"
+  local named second
+  named=$(winepath -w "$data" 2>/dev/null)
+  second=$(winepath -w "$work/second.txt" 2>/dev/null)
+  wine "$program" "$named" "$second" 2>"$work/stderr" &
+  pid=$!
+  window=$(wait_for_window)
+  [ -n "$window" ] || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
+  eventually shows 200 41 "$named" || fail "the path field shows '$(control_text 200 41)', expected $named"
+  shows 100 103 "" || fail "the total shows '$(control_text 100 103)' before any Calculate"
+  xdotool mousemove --window "$window" 366 102 click 1  # Calculate
+  eventually shows 100 103 2:15:30 || fail "the total shows '$(control_text 100 103)', expected 2:15:30"
+  close_and_expect_success "$pid"
+}
+
 case $case_name in
   open-and-close) in_x open_and_close ;;
   no-resource) in_x no_resource ;;
   drop) in_x drop ;;
   keyboard) in_x keyboard ;;
+  file-argument) in_x file_argument ;;
   *) fail "unknown case $case_name" ;;
 esac

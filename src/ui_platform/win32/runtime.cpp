@@ -8,6 +8,7 @@
 #include "ui_platform/backend.h"
 #include "ui_platform/wide_text.h"
 #include "ui_platform/win32/panel_window.h"
+#include "ui_platform/win32/wide_arguments.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ bool isDialogKeyForAPanel(MSG &message) {
 
 }  // namespace
 
-bool startBackend(char **, std::string &problem) {
+bool startBackend(char **argv, std::string &problem) {
+    takeWideArguments(argv);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     if (!InitCommonControlsEx(&controls)) {
         problem = "cannot start the common controls";
