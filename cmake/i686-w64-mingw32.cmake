@@ -17,6 +17,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # that the .exe needs only the DLLs every Windows has.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Tests and test discovery run the programs under Wine.
+# Tests and test discovery run the programs under Wine, in the environment
+# that scripts/wine_env.sh gives every Wine run.
 find_program(DURASUM_WINE wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${DURASUM_WINE})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)

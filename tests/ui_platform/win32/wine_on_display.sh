@@ -9,7 +9,6 @@ if [ -s "$file" ]; then
   DISPLAY=:$(head -n1 "$file")
   export DISPLAY
 fi
-# The shell's menu builder, which the file dialog starts, outlives the test
-# holding its output open; the tests need no menus.
-export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
-exec wine "$@"
+# The shell's menu builder, which the file dialog starts, would outlive the
+# test holding its output open: wine-run leaves it off.
+exec "$(dirname "$0")/../../../scripts/wine-run" "$@"

@@ -9,6 +9,7 @@
 set -euo pipefail
 action=$1 file=$2
 . "$(dirname "$0")/../../../scripts/x_server.sh"
+. "$(dirname "$0")/../../../scripts/wine_env.sh"
 case $action in
   start)
     rm -f "$file" "$file.pid"
