@@ -14,8 +14,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # One file per program: the C and C++ run-times and winpthread linked in, so
-# that the .exe needs only the DLLs every Windows has.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# that the .exe needs only the DLLs every Windows has. Large address aware:
+# on 64-bit Windows a 32-bit program may then use 4 GB of address space
+# rather than 2; the programs keep no pointer in a signed number.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--large-address-aware")
 
 # Tests and test discovery run the programs under Wine, in the environment
 # that scripts/wine_env.sh gives every Wine run.

@@ -1,7 +1,6 @@
 # `cpack -G DEB` (or `cpack --preset deb`): one package with the window, the
 # command-line tool and what the desktop needs. Its dependencies are read
 # from the programs' own libraries rather than written here.
-include(${CMAKE_CURRENT_LIST_DIR}/notices.cmake)
 set(CPACK_PACKAGE_NAME durasum)
 set(CPACK_PACKAGE_VENDOR "The Durasum developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
