@@ -13,6 +13,10 @@
 #   SIZE: bytes per file (default 268435456, 256 MiB)
 #   RUNS: timed runs of each command (default 7)
 # DURASUM_SCANNER, when set, is passed on to every run (see README).
+# MATRIX_BASE, when set, is another such build (of an earlier commit, say)
+# whose durasum-cli is timed on every shape in the same hyperfine run, so
+# that the two are compared under the same load: the table then gives each
+# build's ratio to wc -l and the ratio of this build to that one.
 set -eu
 bin=$(cd "${1:-build/release}" && pwd)/bin
 size=${2:-268435456}
@@ -20,6 +24,11 @@ runs=${3:-7}
 for tool in durasum-cli reference_total make_corpus window_calculate; do
     [ -x "$bin/$tool" ] || { echo "matrix.sh: $bin/$tool is missing" >&2; exit 1; }
 done
+base=
+if [ -n "${MATRIX_BASE:-}" ]; then
+    base=$(cd "$MATRIX_BASE" && pwd)/bin
+    [ -x "$base/durasum-cli" ] || { echo "matrix.sh: $base/durasum-cli is missing" >&2; exit 1; }
+fi
 export LC_ALL=C
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT INT TERM
@@ -36,6 +45,10 @@ while IFS="$(printf '\t')" read -r shape what; do
     printf '%-13s %11s bytes %10s lines  total %s  (%s)\n' "$shape" "$(wc -c <"$file")" "$(wc -l <"$file")" \
         "$total" "$what"
     set -- "$@" -n "$shape cli" "$bin/durasum-cli $file" -n "$shape wc" "wc -l $file"
+    if [ -n "$base" ]; then
+        [ "$("$base/durasum-cli" "$file")" = "$want" ] || { echo "matrix.sh: $shape: base build differs" >&2; exit 1; }
+        set -- "$@" -n "$shape base" "$base/durasum-cli $file"
+    fi
 done <"$dir/shapes"
 for shape in dense mixed; do
     set -- "$@" -n "$shape window" "$bin/window_calculate $dir/$shape.txt"
@@ -48,11 +61,14 @@ hyperfine -N --style basic --warmup 1 --runs "$runs" --export-csv "$dir/times.cs
 
 echo
 echo "median wall time, one thread, $runs runs each (same hyperfine run):"
-awk -F, 'NR > 1 { split($1, n, " "); t[n[1], n[2]] = $4; if (!(n[1] in seen)) { seen[n[1]] = 1; order[++k] = n[1] } }
+awk -F, -v base="$base" 'NR > 1 { split($1, n, " "); t[n[1], n[2]] = $4; if (!(n[1] in seen)) { seen[n[1]] = 1; order[++k] = n[1] } }
     END {
-        printf "| %-13s | %12s | %9s | %9s | %13s | %21s |\n", "shape", "durasum-cli", "wc -l", "cli / wc",
+        printf "| %-13s | %12s | %9s | %9s | %13s | %21s |", "shape", "durasum-cli", "wc -l", "cli / wc",
             "window / cli", "without start-up"
-        printf "|---------------|--------------|-----------|-----------|---------------|-----------------------|\n"
+        if (base) printf " %9s | %10s |", "base / wc", "cli / base"
+        printf "\n|---------------|--------------|-----------|-----------|---------------|-----------------------|"
+        if (base) printf "-----------|------------|"
+        printf "\n"
         for (i = 1; i <= k; i++) {
             s = order[i]
             if (s == "empty") continue
@@ -61,8 +77,10 @@ awk -F, 'NR > 1 { split($1, n, " "); t[n[1], n[2]] = $4; if (!(n[1] in seen)) { 
                 w = sprintf("%.2f", t[s, "window"] / t[s, "cli"])
                 net = sprintf("%.2f", (t[s, "window"] - t["empty", "window"]) / (t[s, "cli"] - t["empty", "cli"]))
             }
-            printf "| %-13s | %10.3f s | %7.3f s | %8.2fx | %13s | %21s |\n", s, t[s, "cli"], t[s, "wc"],
+            printf "| %-13s | %10.3f s | %7.3f s | %8.2fx | %13s | %21s |", s, t[s, "cli"], t[s, "wc"],
                 t[s, "cli"] / t[s, "wc"], w, net
+            if (base) printf " %8.2fx | %9.3fx |", t[s, "base"] / t[s, "wc"], t[s, "cli"] / t[s, "base"]
+            printf "\n"
         }
         printf "start-up (empty file): durasum-cli %.3f s, window %.3f s\n", t["empty", "cli"], t["empty", "window"]
     }' "$dir/times.csv"
