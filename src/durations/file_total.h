@@ -19,7 +19,8 @@ inline constexpr int TOTAL_CANCELLED = 4;    // the caller's pause asked to stop
 // after it is dropped too). Gives TOTAL_OK with
 // the sum in `*total`, or another TOTAL_* with `*total` unchanged.
 //
-// The functions here share one static block: one call at a time.
+// The functions here share one static block, one call at a time, unless
+// they are given a StreamSpace of their own.
 int Total_Duration_File(const char *path, std::int64_t *total);
 
 // The same, calling `pause` between blocks (see BlockPause).
@@ -30,6 +31,11 @@ int Total_Duration_File(const char *path, std::int64_t *total, BlockPause pause)
 // file that cannot be opened (TOTAL_OPEN_FAILED).
 int Total_Regular_File(const char *path, std::int64_t *total);
 int Total_Regular_File(const char *path, std::int64_t *total, BlockPause pause);
+
+// The same in the caller's `space` instead of the static block, so that
+// readings on several threads can run at once, one space each. After
+// TOTAL_TOO_LARGE, space->pieces.failed_line says what Too_Large_Line would.
+int Total_Regular_File(const char *path, std::int64_t *total, BlockPause pause, StreamSpace *space);
 
 // The same for whatever `fd` gives until its end (a pipe will do: nothing is
 // sought). `fd` is left open; on Windows it must be in binary mode.

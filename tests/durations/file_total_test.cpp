@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "listed_total.h"
 #include "reference_total.h"
@@ -99,6 +101,7 @@ const FileCase kFiles[] = {
 struct Reader {
     const char *name;
     int (*total)(const char *path, std::int64_t *total);
+    bool regular_only;
 };
 
 void PrintTo(const Reader &reader, std::ostream *out) { *out << reader.name; }
@@ -147,16 +150,60 @@ TEST_P(TotalDurationFile, FailsOnWhatIsNotAReadableFile) {
     // Linux opens a directory and fails to read it; Windows opens none (see
     // file_kinds_test.cpp), and its stdio reports that as "permission denied".
     EXPECT_EQ(total_of(utf8_of(dir.path()), &total),
-              std::string(GetParam().name) == "RegularOnly" ? TOTAL_OPEN_FAILED : TOTAL_READ_FAILED);
+              GetParam().regular_only ? TOTAL_OPEN_FAILED : TOTAL_READ_FAILED);
     EXPECT_EQ(errno, EISDIR);
 #endif
     EXPECT_EQ(total, -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Readers, TotalDurationFile,
-    testing::Values(Reader{"Streaming", Total_Duration_File}, Reader{"RegularOnly", Total_Regular_File},
-                    Reader{"Listing", Listed_Total_File}, Reader{"Reference", Reference_Total_File}),
-    [](const testing::TestParamInfo<Reader> &info) { return std::string(info.param.name); });
+// A regular file read in a space of the caller's rather than the static one.
+int total_in_own_space(const char *path, std::int64_t *total) {
+    static StreamSpace own;
+    return Total_Regular_File(path, total, NO_PAUSE, &own);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, TotalDurationFile,
+                         testing::Values(Reader{"Streaming", Total_Duration_File, false},
+                                         Reader{"RegularOnly", Total_Regular_File, true},
+                                         Reader{"OwnSpace", total_in_own_space, true},
+                                         Reader{"Listing", Listed_Total_File, false},
+                                         Reader{"Reference", Reference_Total_File, false}),
+                         [](const testing::TestParamInfo<Reader> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// Readings in spaces of their own run at once on several threads, each with
+// its own file, long enough for their blocks to interleave; the line whose
+// hours do not fit is told in the space that read it.
+TEST(TotalRegularFile, ReadsInTheCallersSpaceAlongsideOthers) {
+    constexpr int kThreads = 4;
+    TempDir dir;
+    std::vector<std::string> paths;
+    for (int t = 0; t < kThreads; ++t) {
+        std::string bytes;
+        for (int i = 0; i < 60000; ++i)
+            bytes += std::to_string(t + 1) + ":00:0" + std::to_string(i % 10) + "\n";
+        if (t == kThreads - 1) bytes += "2147483648:00:00\n";
+        paths.push_back(dir.write("data" + std::to_string(t) + ".txt", bytes));
+    }
+    std::vector<StreamSpace> spaces(kThreads);
+    std::vector<int> statuses(kThreads, -1);
+    std::vector<std::int64_t> totals(kThreads, -1);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            const auto at = static_cast<std::size_t>(t);
+            statuses[at] = Total_Regular_File(paths[at].c_str(), &totals[at], NO_PAUSE, &spaces[at]);
+        });
+    }
+    for (auto &thread : threads) thread.join();
+    for (int t = 0; t < kThreads - 1; ++t) {
+        const auto at = static_cast<std::size_t>(t);
+        EXPECT_EQ(statuses[at], TOTAL_OK) << t;
+        EXPECT_EQ(totals[at], 60000LL * (t + 1) * 3600 + 6000 * 45) << t;
+    }
+    EXPECT_EQ(statuses.back(), TOTAL_TOO_LARGE);
+    EXPECT_EQ(spaces.back().pieces.failed_line, 60001);
+}
 
 }  // namespace
