@@ -8,10 +8,11 @@
 #include "durations/scanner_choice.h"
 
 void Print_Debug_Report(std::FILE *out) {
-    const char *used = Current_Scanner()->name;
+    const ScannerKind *used = Current_Scanner();
     const char *wanted = std::getenv("DURASUM_SCANNER");
-    if (wanted != nullptr && *wanted != '\0' && std::strcmp(wanted, used) != 0) {
+    if (wanted != nullptr && *wanted != '\0' && std::strcmp(wanted, used->name) != 0) {
         Print_Text(out, "%s: DURASUM_SCANNER=%s is not available here\n", PROGRAM_NAME, wanted);
     }
-    Print_Text(out, "%s: scanner: %s\n", PROGRAM_NAME, used);
+    Print_Text(out, "%s: scanner: %s: classes %s, short hours %s, odd lines %s\n", PROGRAM_NAME, used->name,
+               used->classes.name, used->short_hours.name, used->odd_lines.name);
 }

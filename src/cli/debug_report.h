@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
-// Names the scanner in use, and says so when DURASUM_SCANNER asks for one
-// that this processor or build does not have.
+// Names the scanner variant in use and the way each of its readers is done,
+// and says so when DURASUM_SCANNER asks for one that this processor or build
+// does not have.
 void Print_Debug_Report(std::FILE *out);

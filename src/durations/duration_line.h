@@ -1,4 +1,11 @@
-// What one line of a data file adds to the total.
+// What one line of a data file adds to the total: the plain reading, the
+// line rules applied as they are written, a character at a time through
+// LTrim, Ftn_CheckHMS and Scan_HMS. It is the reference that every faster
+// reading is held against: the listing (line_listing.h) judges its pieces
+// with it, and the tests and the fuzzer compare the scanner (piece_scan.h,
+// each variant of scanner_choice.h) with a plain fgets reading built on it.
+// It is kept this simple so that it can be checked by reading, which the
+// scanner, shaped by speed, cannot.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Following a text line by line to say which lines count toward its total
-// and what each adds: the same pieces and rules as the total, one piece at
-// a time, in constant memory.
+// and what each adds: the same pieces as the total, each judged by the plain
+// reading of duration_line.h (the reference; see there), one piece at a
+// time, in constant memory.
 #pragma once
 
 #include <cstdint>

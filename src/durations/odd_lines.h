@@ -3,7 +3,8 @@
 // fifteen digits, and minutes and seconds with a sign or a blank before
 // them, one digit, or a missing or doubled colon. Where lines of such
 // shapes follow each other, reading them one at a time costs a few hundred
-// instructions each.
+// instructions each. Each way of doing it (plain words, AVX2) lives in a
+// file of its own and gives the same results.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 // be read; count is at most SHORT_HOURS_MAX.
 using SumOddLines = std::int64_t (*)(char *const *texts, int count, std::uint64_t *left);
 
+std::int64_t Sum_Odd_Lines_Portable(char *const *texts, int count, std::uint64_t *left);
 #if defined(__x86_64__) || defined(__i386__)
 std::int64_t Sum_Odd_Lines_Avx2(char *const *texts, int count, std::uint64_t *left);
 #endif

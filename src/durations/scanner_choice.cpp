@@ -1,5 +1,6 @@
 #include "durations/scanner_choice.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -20,7 +21,9 @@ bool has_avx2() {
 }
 #endif
 
-const ScannerKind *chosen = nullptr;
+// Atomic, as readings on several threads may ask for it first at once:
+// each then finds the same variant.
+std::atomic<const ScannerKind *> chosen{nullptr};
 
 const ScannerKind *supported_kind(const char *name) {
     for (int i = 0; i < SCANNER_KIND_COUNT; ++i) {
@@ -41,25 +44,40 @@ const ScannerKind *best_kind() {
 
 const ScannerKind SCANNER_KINDS[] = {
 #if defined(__x86_64__) || defined(__i386__)
-    {"avx2", has_avx2, Classify_Bytes_Avx2, Sum_Short_Hours_Avx2, Sum_Odd_Lines_Avx2},
-    {"sse2", has_sse2, Classify_Bytes_Sse2, Sum_Short_Hours_Portable, nullptr},
+    {"avx2",
+     has_avx2,
+     {"avx2", Classify_Bytes_Avx2},
+     {"avx2", Sum_Short_Hours_Avx2},
+     {"avx2", Sum_Odd_Lines_Avx2}},
+    // Only the classes have a way of their own in SSE2: the readers of hours
+    // are the portable ones.
+    {"sse2",
+     has_sse2,
+     {"sse2", Classify_Bytes_Sse2},
+     {"portable", Sum_Short_Hours_Portable},
+     {"portable", Sum_Odd_Lines_Portable}},
 #endif
-    {"portable", always, Classify_Bytes_Portable, Sum_Short_Hours_Portable, nullptr},
+    {"portable",
+     always,
+     {"portable", Classify_Bytes_Portable},
+     {"portable", Sum_Short_Hours_Portable},
+     {"portable", Sum_Odd_Lines_Portable}},
 };
 const int SCANNER_KIND_COUNT = sizeof SCANNER_KINDS / sizeof SCANNER_KINDS[0];
 
 const ScannerKind *Current_Scanner() {
-    if (chosen == nullptr) {
-        const char *wanted = std::getenv("DURASUM_SCANNER");
-        if (wanted != nullptr && *wanted != '\0') chosen = supported_kind(wanted);
-        if (chosen == nullptr) chosen = best_kind();
-    }
-    return chosen;
+    const ScannerKind *kind = chosen.load(std::memory_order_acquire);
+    if (kind != nullptr) return kind;
+    const char *wanted = std::getenv("DURASUM_SCANNER");
+    if (wanted != nullptr && *wanted != '\0') kind = supported_kind(wanted);
+    if (kind == nullptr) kind = best_kind();
+    chosen.store(kind, std::memory_order_release);
+    return kind;
 }
 
 int Choose_Scanner(const char *name) {
     const ScannerKind *kind = supported_kind(name);
     if (kind == nullptr) return 0;
-    chosen = kind;
+    chosen.store(kind, std::memory_order_release);
     return 1;
 }

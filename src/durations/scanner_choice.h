@@ -1,33 +1,42 @@
-// Which implementation of the byte classes the scanner runs: the best that
-// the processor supports, chosen once at run time, so that one build serves
-// old and new processors alike. The environment variable DURASUM_SCANNER
-// may name another (portable, sse2 or avx2), to compare them; an empty one
-// names none.
+// Which variant of the scanner's three readers runs: the byte classes that
+// lines and their texts are found by, the reader of the short hours that
+// nearly every duration line has, and the reader of the odd lines that most
+// of the rest are. A variant names one way of doing each, chosen together
+// once at run time as the best that the processor supports, so that one
+// build serves old and new processors alike. The environment variable
+// DURASUM_SCANNER may name another variant (portable, sse2 or avx2), to
+// compare them; an empty one names none.
 #pragma once
 
 #include "durations/byte_classes.h"
 #include "durations/odd_lines.h"
 #include "durations/short_hours.h"
 
+// One reader of a variant, and the name of the way it is done.
+template <typename Reader>
+struct ScannerSlot {
+    const char *name;
+    Reader run;
+};
+
 struct ScannerKind {
     const char *name;
     bool (*supported)();  // whether this processor can run it
-    ClassifyBytes classify;
-    SumShortHours sum_short_hours;
-    SumOddLines sum_odd_lines;  // nullptr: the odd lines are read one at a time
+    ScannerSlot<ClassifyBytes> classes;
+    ScannerSlot<SumShortHours> short_hours;
+    ScannerSlot<SumOddLines> odd_lines;
 };
 
-// Every implementation in this build, best first; the last, "portable",
-// runs anywhere.
+// Every variant in this build, best first; the last, "portable", runs
+// anywhere.
 extern const ScannerKind SCANNER_KINDS[];
 extern const int SCANNER_KIND_COUNT;
 
-// The implementation in use. The first call chooses it: the one that
+// The variant in use. The first call chooses it: the one that
 // DURASUM_SCANNER names if this processor supports it, else the best it
 // supports.
 const ScannerKind *Current_Scanner();
 
-// Runs the implementation called `name` from now on. Gives 1, or 0 (and
-// changes nothing) when there is none of that name or the processor cannot
-// run it.
+// Runs the variant called `name` from now on. Gives 1, or 0 (and changes
+// nothing) when there is none of that name or the processor cannot run it.
 int Choose_Scanner(const char *name);

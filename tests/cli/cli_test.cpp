@@ -334,7 +334,11 @@ TEST_F(Cli, DebugNamesTheScannerThatIsUsedOrForced) {
     // Unforced, the first of the list that this processor runs.
     int first = 0;
     while (!SCANNER_KINDS[first].supported()) ++first;
-    const std::string best = std::string("durasum-cli: scanner: ") + SCANNER_KINDS[first].name + "\n";
+    const auto report = [](const ScannerKind &kind) {
+        return std::string("durasum-cli: scanner: ") + kind.name + ": classes " + kind.classes.name +
+               ", short hours " + kind.short_hours.name + ", odd lines " + kind.odd_lines.name + "\n";
+    };
+    const std::string best = report(SCANNER_KINDS[first]);
     struct Case {
         std::string forced;  // DURASUM_SCANNER's value, or "unset"
         std::string err;
@@ -343,11 +347,13 @@ TEST_F(Cli, DebugNamesTheScannerThatIsUsedOrForced) {
         {"unset", best},
         {"", best},
         {"neon", "durasum-cli: DURASUM_SCANNER=neon is not available here\n" + best},
+        {"portable",
+         "durasum-cli: scanner: portable: classes portable, short hours portable, odd lines portable\n"},
     };
     for (int i = 0; i < SCANNER_KIND_COUNT; ++i) {
         const ScannerKind &kind = SCANNER_KINDS[i];
         const std::string name = kind.name;
-        cases.push_back({name, kind.supported() ? "durasum-cli: scanner: " + name + "\n"
+        cases.push_back({name, kind.supported() ? report(kind)
                                                 : "durasum-cli: DURASUM_SCANNER=" + name +
                                                       " is not available here\n" + best});
     }

@@ -31,7 +31,7 @@ void check_classes(const std::string &bytes) {
     const int runs = static_cast<int>(bytes.size() / 64);
     ByteClasses classes[BYTE_CLASSES_MAX_RUNS];
     ASSERT_LE(runs, BYTE_CLASSES_MAX_RUNS);
-    const int newlines = Current_Scanner()->classify(bytes.data(), runs, classes);
+    const int newlines = Current_Scanner()->classes.run(bytes.data(), runs, classes);
     int want_newlines = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];

@@ -87,8 +87,7 @@ class OddTexts {
 };
 
 TEST_P(OddLinesOf, AddWhatTheConversionGivesAndLeaveOnlyWhatItMust) {
-    const SumOddLines sum_odd = Current_Scanner()->sum_odd_lines;
-    if (sum_odd == nullptr) GTEST_SKIP() << "reads odd lines one at a time";
+    const SumOddLines sum_odd = Current_Scanner()->odd_lines.run;
     OddTexts maker(2026);
     std::vector<std::string> texts;
     for (int i = 0; i < 20 * SHORT_HOURS_MAX; ++i) texts.push_back(maker.make());

@@ -58,7 +58,7 @@ TEST_P(ShortHoursOf, ReadTheTwoShapesAndLeaveEveryOtherText) {
         }
         std::uint64_t others[SHORT_HOURS_MAX / 64];
         std::fill(std::begin(others), std::end(others), ~std::uint64_t{0});
-        EXPECT_EQ(Current_Scanner()->sum_short_hours(pointers.data(), count, others), want) << count;
+        EXPECT_EQ(Current_Scanner()->short_hours.run(pointers.data(), count, others), want) << count;
         for (int w = 0; w < (count + 63) / 64; ++w)
             EXPECT_EQ(others[w], want_others[w]) << count << " word " << w;
     }

@@ -1,0 +1,34 @@
+#include <climits>
+
+#include "durations/each_text.h"
+#include "durations/line_fields.h"
+#include "durations/odd_lines.h"
+#include "durations/word_numbers.h"
+
+namespace {
+
+// Hours of at most fifteen digits: Read_Hours reads them from two words.
+constexpr int HOURS_READ = 16;
+
+// Gives false where the text is left to the general conversion; else sets
+// *value to what it adds.
+bool odd_line_value(const char *text, std::int64_t *value) {
+    int length = 0;
+    const std::int64_t hours = Read_Hours(text, HOURS_READ, &length);
+    if (length >= HOURS_READ) return false;
+    *value = 0;
+    // No hours, or no colon after them: one field at most.
+    if (length == 0 || text[length] != ':') return true;
+    int minutes = 0;
+    int seconds = 0;
+    const int fields = Read_Minutes_Seconds(text + length + 1, &minutes, &seconds);
+    if (fields == LINE_FIELDS_LEFT || (fields == 2 && hours > INT_MAX)) return false;
+    if (fields == 2) *value = hours * 3600 + minutes * 60 + seconds;
+    return true;
+}
+
+}  // namespace
+
+std::int64_t Sum_Odd_Lines_Portable(char *const *texts, int count, std::uint64_t *left) {
+    return Sum_Each_Text<odd_line_value>(texts, count, left);
+}

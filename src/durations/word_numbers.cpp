@@ -1,0 +1,41 @@
+#include "durations/word_numbers.h"
+
+#include <algorithm>
+
+#include "durations/hms_scan.h"
+
+namespace {
+
+// Where the run of bytes in [lo, hi] from text[from] ends, read a word at a
+// time; `limit` at most. Reads up to 7 bytes past `limit`.
+int run_end(const char *text, std::ptrdiff_t from, std::ptrdiff_t limit, unsigned lo, unsigned hi) {
+    std::ptrdiff_t at = from;
+    for (;;) {
+        const std::uint64_t outside = ~Word_Bytes_In(Load_Word(text + at), lo, hi) & WORD_HIGHS;
+        if (outside != 0) {
+            at += First_Byte(outside);
+            break;
+        }
+        at += 8;
+        if (at >= limit) break;
+    }
+    return static_cast<int>(std::min(at, limit));
+}
+
+}  // namespace
+
+// Out of line: rare, and its loops would crowd the readers that inline
+// Read_Hours.
+[[gnu::noinline]] std::int64_t Long_Hours(const char *text, std::ptrdiff_t length, int *hours_length) {
+    const int zeros = run_end(text, 0, length, '0', '0');
+    const int end = run_end(text, zeros, length, '0', '9');
+    *hours_length = end;
+    const int digits = end - zeros;
+    if (digits > 15) return HMS_HOURS_CAP;
+    if (digits == 0) return 0;
+    const std::uint64_t head = Load_Word(text + zeros);
+    if (digits <= 8) return Number_Of_Digits(head, digits);
+    const int more = digits - 8;
+    return Number_Of_Digits(head, 8) * POWERS_OF_TEN[more] +
+           Number_Of_Digits(Load_Word(text + zeros + 8), more);
+}

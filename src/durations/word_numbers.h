@@ -1,0 +1,54 @@
+// Reading the digits of a duration's hours eight bytes at a time, without
+// a loop over the characters.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+#include "durations/word_bytes.h"
+
+// The byte of the lowest top bit set in `bits`.
+constexpr int First_Byte(std::uint64_t bits) { return std::countr_zero(bits) >> 3; }
+
+// One to eight digits, the first in the lowest byte, as a number: the
+// digits are shifted to the top and summed in pairs, fours, then eights.
+constexpr std::int64_t Number_Of_Digits(std::uint64_t word, int count) {
+    std::uint64_t v = (word << (8 * (8 - count))) & (WORD_ONES * 0x0F);
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
+    return static_cast<std::int64_t>((v * 10000 + (v >> 32)) & 0xFFFFFFFFULL);
+}
+
+static_assert(Number_Of_Digits(0xFF37363534333231ULL, 7) == 1234567);
+static_assert(Number_Of_Digits(0x3938373635343332ULL, 8) == 23456789);
+static_assert(Number_Of_Digits(0x3A3A3A3A3A3A3039ULL, 2) == 90);
+
+inline constexpr std::int64_t POWERS_OF_TEN[] = {1,      10,      100,      1000,     10000,
+                                                 100000, 1000000, 10000000, 100000000};
+
+// Hours of sixteen digits or more, within the `length` bytes from `text`:
+// sets *hours_length and gives their value, which beyond fifteen digits
+// after the leading zeros is out of an int's range and capped as the
+// conversion caps it.
+std::int64_t Long_Hours(const char *text, std::ptrdiff_t length, int *hours_length);
+
+// The hours at `text`, the digits it starts with (none gives 0), within the
+// `length` bytes from it, and how many digits they are. Up to fifteen
+// digits are read from two words; more are left to Long_Hours. Reads 16
+// bytes from `text` whatever `length` is: bytes past it only end the digits.
+[[gnu::always_inline]] inline std::int64_t Read_Hours(const char *text, std::ptrdiff_t length,
+                                                      int *hours_length) {
+    const std::uint64_t head = Load_Word(text);
+    const std::uint64_t not_digits = ~Word_Digits(head) & WORD_HIGHS;
+    if (not_digits != 0) {
+        *hours_length = First_Byte(not_digits);
+        return *hours_length == 0 ? 0 : Number_Of_Digits(head, *hours_length);
+    }
+    const std::uint64_t next = Load_Word(text + 8);
+    const std::uint64_t more_not_digits = ~Word_Digits(next) & WORD_HIGHS;
+    if (more_not_digits == 0) return Long_Hours(text, length, hours_length);
+    const int more = First_Byte(more_not_digits);
+    *hours_length = 8 + more;
+    return Number_Of_Digits(head, 8) * POWERS_OF_TEN[more] + (more > 0 ? Number_Of_Digits(next, more) : 0);
+}
