@@ -55,6 +55,14 @@ void acceptFileDrops(PanelWindow *window);
 // event: neither a change the user made nor a typed text.
 void showControlText(PanelWindow *window, int control, std::string_view bytes);
 
+// Shows `bytes` by the display rule as text control `control`'s placeholder,
+// and gives it to screen readers as the control's description; empty for
+// none.
+void showControlPlaceholder(PanelWindow *window, int control, std::string_view bytes);
+
+// The platform's warning sound.
+void soundWarning();
+
 // Delivers the platform's events until quitEventLoop; gives its code.
 int runEventLoop();
 void quitEventLoop(int code);

@@ -26,7 +26,8 @@ std::unique_ptr<LoadedPanel> panelRecord(const PanelResource &resource, const Bo
     panel->callback = callbacks.panel;
     panel->controlCount = resource.controlCount;
     for (std::size_t i = 0; i < resource.controlCount; ++i) {
-        panel->controls[i] = {resource.controls[i].id, resource.controls[i].kind, callbacks.controls[i], {}};
+        panel->controls[i] = {
+            resource.controls[i].id, resource.controls[i].kind, callbacks.controls[i], {}, {}};
     }
     return panel;
 }

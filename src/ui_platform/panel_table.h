@@ -15,6 +15,7 @@ struct ControlSlot {
     ControlKind kind;
     CtrlCallbackPtr callback;
     std::string value;  // the bytes the program set, or the UTF-8 the user typed
+    std::string placeholder;
 };
 
 struct LoadedPanel {

@@ -45,6 +45,12 @@ inline constexpr std::size_t UI_MAX_PATH_SIZE = PATH_MAX;
 // text-valued control).
 inline constexpr int ATTR_CTRL_VAL = 630;
 
+// A text control's placeholder: shown in grey, by the display rule, while the
+// control's value is empty, the keyboard focus in it or not; it is no part of
+// the value (what the user copies). Screen readers read it as the control's
+// description. Empty for none, as every control starts.
+inline constexpr int ATTR_PLACEHOLDER_TEXT = 2001;
+
 // Button-label codes of FileSelectPopup: 1 "OK", 2 "Select", 3 "Save",
 // 4 "Load", anything else "OK".
 inline constexpr int VAL_OK_BUTTON = 1;
@@ -156,7 +162,7 @@ int ProcessDrawEvents();
 // last SetWaitCursor(1), otherwise 0.
 int GetStopRequest();
 
-// Control values are copied as bytes, exactly.
+// Control values and placeholders are copied as bytes, exactly.
 int SetCtrlAttribute(int panel, int control, int attribute, const char *value);
 
 // Copies the control's text, terminated, into `value` of `size` bytes. A text
@@ -167,6 +173,10 @@ template <std::size_t N>
 int GetCtrlAttribute(int panel, int control, int attribute, char (&value)[N]) {
     return GetCtrlAttributeText(panel, control, attribute, value, N);
 }
+
+// Sounds the platform's warning, as it tells of an action that could not be
+// done; no window is shown. Without a sound device, nothing.
+int SoundWarning();
 
 // A modal file dialog for choosing one existing file. `title` follows the
 // display rule. `fileTypeList` is a ';'-separated list of name patterns, and a

@@ -48,7 +48,7 @@ TEST_F(ControlValue, BadPanelControlOrAttributeIsRefused) {
     for (const Target target :
          {Target{handle + 1, kNameText, ATTR_CTRL_VAL}, Target{-1, kNameText, ATTR_CTRL_VAL},
           Target{handle, 99, ATTR_CTRL_VAL}, Target{handle, kGoButton, ATTR_CTRL_VAL},
-          Target{handle, kNameText, ATTR_CTRL_VAL + 1}}) {
+          Target{handle, kNameText, ATTR_CTRL_VAL + 1}, Target{handle, kGoButton, ATTR_PLACEHOLDER_TEXT}}) {
         char value[16] = "untouched";
         EXPECT_EQ(SetCtrlAttribute(target.panel, target.control, target.attribute, "x"), UI_ERR_BAD_ARGUMENT);
         EXPECT_EQ(GetCtrlAttribute(target.panel, target.control, target.attribute, value),
@@ -56,6 +56,26 @@ TEST_F(ControlValue, BadPanelControlOrAttributeIsRefused) {
         EXPECT_STREQ(value, "untouched");
     }
     EXPECT_EQ(panel_.value(kNameText), "");
+}
+
+// The placeholder is drawn by the display rule and read out as the field's
+// description, but the value, what is copied, stays as it was.
+TEST_F(ControlValue, APlaceholderIsNoPartOfTheValue) {
+    ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_CTRL_VAL, ""), 0);
+    // "파일" in code page 949, as the program's own Korean texts are stored.
+    ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_PLACEHOLDER_TEXT, "why: \xC6\xC4\xC0\xCF"),
+              0);
+    char placeholder[16];
+    ASSERT_EQ(GetCtrlAttribute(panel_.handle(), kShownText, ATTR_PLACEHOLDER_TEXT, placeholder), 0);
+    EXPECT_STREQ(placeholder, "why: \xC6\xC4\xC0\xCF");
+    EXPECT_EQ(panel_.value(kShownText), "");
+    QLineEdit *field = panel_.text(kShownText);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(field->placeholderText(), QString::fromUtf8("why: \xED\x8C\x8C\xEC\x9D\xBC"));
+    EXPECT_EQ(field->accessibleDescription(), field->placeholderText());
+    ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_PLACEHOLDER_TEXT, ""), 0);
+    EXPECT_EQ(field->placeholderText(), "");
+    EXPECT_EQ(field->accessibleDescription(), "");
 }
 
 TEST_F(ControlValue, TypedTextIsKeptAsUtf8) {

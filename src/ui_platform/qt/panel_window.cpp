@@ -98,6 +98,17 @@ void PanelWindow::showText(int control, std::string_view bytes) {
     text->setToolTip(text->fontMetrics().horizontalAdvance(shown) > room ? shown : QString());
 }
 
+// Qt draws a line edit's placeholder while it is empty, focused or not
+// (when the text is not centred); AT-SPI gives the description to screen
+// readers.
+void PanelWindow::showPlaceholder(int control, std::string_view bytes) {
+    const Control *found = find(control);
+    if (found == nullptr || found->text == nullptr) return;
+    const QString shown = displayString(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    found->text->setPlaceholderText(shown);
+    found->text->setAccessibleDescription(shown);
+}
+
 QWidget *PanelWindow::control(int id) const {
     const Control *found = find(id);
     return found == nullptr ? nullptr : found->widget;
@@ -183,4 +194,8 @@ void acceptFileDrops(PanelWindow *window) { window->enableFileDrops(); }
 
 void showControlText(PanelWindow *window, int control, std::string_view bytes) {
     window->showText(control, bytes);
+}
+
+void showControlPlaceholder(PanelWindow *window, int control, std::string_view bytes) {
+    window->showPlaceholder(control, bytes);
 }

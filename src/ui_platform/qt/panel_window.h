@@ -22,6 +22,7 @@ class PanelWindow : public QWidget {
 
     // Nothing for a control that is not a text control.
     void showText(int control, std::string_view bytes);
+    void showPlaceholder(int control, std::string_view bytes);
 
     // Null for an id that names no control.
     QWidget *control(int id) const;

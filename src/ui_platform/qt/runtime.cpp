@@ -41,6 +41,8 @@ int runEventLoop() { return QApplication::exec(); }
 
 void quitEventLoop(int code) { QCoreApplication::exit(code); }
 
+void soundWarning() { QApplication::beep(); }
+
 std::string programDirectory() {
     return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 }

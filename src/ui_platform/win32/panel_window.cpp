@@ -200,6 +200,16 @@ void PanelWindow::showText(int control, std::string_view bytes) {
     showTip(text, shown);
 }
 
+// The cue banner, shown while the focus is in the field too.
+void PanelWindow::showPlaceholder(int control, std::string_view bytes) {
+    const HWND text = this->control(control);
+    if (text == nullptr) return;
+    const std::wstring shown = displayString(bytes);
+    SendMessageW(text, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(shown.c_str()));
+    // Wine's edit control draws a new cue only once it next repaints.
+    InvalidateRect(text, nullptr, TRUE);
+}
+
 void PanelWindow::addTip(HWND text) {
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
@@ -351,4 +361,8 @@ void acceptFileDrops(PanelWindow *window) { window->enableFileDrops(); }
 
 void showControlText(PanelWindow *window, int control, std::string_view bytes) {
     window->showText(control, bytes);
+}
+
+void showControlPlaceholder(PanelWindow *window, int control, std::string_view bytes) {
+    window->showPlaceholder(control, bytes);
 }

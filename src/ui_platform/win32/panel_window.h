@@ -32,6 +32,7 @@ class PanelWindow {
     void show();
     void enableFileDrops();
     void showText(int control, std::string_view bytes);
+    void showPlaceholder(int control, std::string_view bytes);
 
     // Presses `focused` when it is one of the panel's buttons, else the
     // default button; nothing when the panel has none, or it is disabled.

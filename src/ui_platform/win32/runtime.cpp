@@ -68,6 +68,8 @@ int runEventLoop() {
 
 void quitEventLoop(int code) { PostQuitMessage(code); }
 
+void soundWarning() { MessageBeep(MB_ICONWARNING); }
+
 std::string programDirectory() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {

@@ -41,6 +41,24 @@ const ShownCase kShown[] = {
     {"Latin1IsNot949", "caf\xE9", L"caf\xFFFD"},
 };
 
+std::wstring cueBanner(HWND text) {
+    wchar_t cue[256] = L"";
+    SendMessageW(text, EM_GETCUEBANNER, reinterpret_cast<WPARAM>(cue), 256);
+    return cue;
+}
+
+// The placeholder is the edit control's cue banner; the value stays empty.
+TEST_P(ShownValue, AsAPlaceholderIsTheCueBannerAndNoValue) {
+    const RecorderWindow panel;
+    ASSERT_EQ(SetCtrlAttribute(panel.handle(), kShownText, ATTR_PLACEHOLDER_TEXT, GetParam().bytes), 0);
+    EXPECT_EQ(cueBanner(panel.control(kShownText)), GetParam().shown);
+    EXPECT_EQ(windowText(panel.control(kShownText)), L"");
+    EXPECT_EQ(panel.value(kShownText), "");
+    char placeholder[64];
+    ASSERT_EQ(GetCtrlAttribute(panel.handle(), kShownText, ATTR_PLACEHOLDER_TEXT, placeholder), 0);
+    EXPECT_STREQ(placeholder, GetParam().bytes);
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, ShownValue, testing::ValuesIn(kShown),
                          [](const testing::TestParamInfo<ShownCase> &info) { return info.param.name; });
 
