@@ -40,25 +40,36 @@ if(TARGET app_test)
   durasum_windows_resources(app_test "Durasum's tests of its window")
 endif()
 
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/README-windows.txt DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME README.txt)
+# The read-me, the licence and the notices of what the programs are made
+# from, as Windows' own tools show text: with CR LF line ends.
+function(durasum_windows_text source name)
+  file(READ ${source} text)
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE ${CMAKE_BINARY_DIR}/notices/${name} "${text}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  install(FILES ${CMAKE_BINARY_DIR}/notices/${name} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+durasum_windows_text(${CMAKE_CURRENT_LIST_DIR}/README-windows.txt README.txt)
+durasum_windows_text(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
+durasum_windows_text(${DURASUM_COPYRIGHT} THIRD-PARTY-NOTICES.txt)
 
 set(CPACK_PACKAGE_NAME Durasum)
 set(CPACK_PACKAGE_VENDOR "The Durasum developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Durasum)
+# The uninstaller's registration, the same for every version, so that each
+# install finds the one before it.
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Durasum)
 set(CPACK_SYSTEM_NAME win32)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/notices/LICENSE.txt)
+set(CPACK_DURASUM_COPYRIGHT_LINE "${DURASUM_COPYRIGHT_LINE}")
 
+# The installer's script is the project's own, packaging/nsis/NSIS.template.in.
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
 set(CPACK_NSIS_PACKAGE_NAME Durasum)
 set(CPACK_NSIS_DISPLAY_NAME Durasum)
 set(CPACK_NSIS_MUI_ICON ${DURASUM_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${DURASUM_ICO})
-# Shown beside the program in Apps & features, and the uninstaller's name there.
-set(CPACK_NSIS_INSTALLED_ICON_NAME Durasum.exe)
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-# The Start menu's shortcut: Durasum.exe, named Durasum.
-set(CPACK_PACKAGE_EXECUTABLES Durasum Durasum)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_NSIS_MODIFY_PATH OFF)
 
 include(CPack)
