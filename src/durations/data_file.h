@@ -16,3 +16,10 @@ long Read_Data(int fd, char *into, std::size_t room);
 
 // Closes `fd`, keeping errno as it was.
 void Close_Data_File(int fd);
+
+#ifdef _WIN32
+// The system's own error code behind the last failure of the calls above,
+// for its own words; 0 when errno alone says why (a directory, a name that
+// is not UTF-8, a file that is not a disk file).
+unsigned long Data_File_System_Error();
+#endif

@@ -1,22 +1,29 @@
 #include "ui_platform/native_file.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 
 #include "durations/data_file.h"
 
 #ifdef _WIN32
-#include "ui_platform/wide_text.h"
+#include <windows.h>
 
+#include <memory>
+
+#include "durations/system_path.h"
+
+// By the core's rule for paths, so that a path the core opens is found here
+// too, however long.
 PathKind pathKind(const std::string &path) {
-    const std::wstring wide = widened(path);
-    struct _stat64 status;
-    if (wide.empty() || _wstat64(wide.c_str(), &status) != 0) return PathKind::absent;
-    return (status.st_mode & _S_IFMT) == _S_IFREG ? PathKind::regularFile : PathKind::other;
+    const auto room = std::make_unique<SystemPathRoom>();
+    const wchar_t *name = System_Path(path.c_str(), room.get());
+    const DWORD attributes = name == nullptr ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(name);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::absent;
+    const DWORD notRegular = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE;
+    return (attributes & notRegular) == 0 ? PathKind::regularFile : PathKind::other;
 }
 
 #else
+#include <sys/stat.h>
 
 PathKind pathKind(const std::string &path) {
     struct stat status;
