@@ -12,3 +12,9 @@
 // Writes the UTF-8 text that `format` gives to `out`: as bytes, except to a
 // Windows console, which is handed UTF-16 so that any script shows.
 [[gnu::format(DURASUM_PRINTF_FORMAT, 2, 3)]] int Print_Text(std::FILE *out, const char *format, ...);
+
+// Flushes `out`; gives whether all that was written to it has gone. A
+// reader that has quit (a closed pipe: `durasum-cli --list ... | more`)
+// ends the program there and then, quietly, with status 1 on Windows as
+// SIGPIPE ends it on Linux.
+bool Flush_Text(std::FILE *out);

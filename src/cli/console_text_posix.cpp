@@ -10,3 +10,5 @@ int Print_Text(std::FILE *out, const char *format, ...) {  // NOLINT(cert-dcl50-
     va_end(arguments);
     return n;
 }
+
+bool Flush_Text(std::FILE *out) { return std::fflush(out) == 0 && !std::ferror(out); }

@@ -2,6 +2,7 @@
 #include <io.h>
 
 #include <cstdarg>
+#include <cstdlib>
 
 #include "cli/console_text.h"
 
@@ -45,6 +46,12 @@ bool write_console(HANDLE console, const wchar_t *units, int count) {
     return true;
 }
 
+// Windows sends no signal to a writer whose reader has gone: its writes
+// fail, with the system's error kept by the C run-time.
+void end_if_reader_quit() {
+    if (_doserrno == ERROR_NO_DATA || _doserrno == ERROR_BROKEN_PIPE) std::_Exit(1);
+}
+
 }  // namespace
 
 // printf's own shape, its format checked by the compiler (gnu::format).
@@ -60,6 +67,7 @@ int Print_Text(std::FILE *out, const char *format, ...) {  // NOLINT(cert-dcl50-
         // Not a console, or more than the message room: the bytes, whole.
         n = std::vfprintf(out, format, again);
         va_end(again);
+        if (n < 0 || std::ferror(out)) end_if_reader_quit();
         return n;
     }
     va_end(again);
@@ -67,4 +75,10 @@ int Print_Text(std::FILE *out, const char *format, ...) {  // NOLINT(cert-dcl50-
     if (n == 0) return 0;
     const int units = MultiByteToWideChar(CP_UTF8, 0, text, n, wide, TEXT_ROOM);
     return units > 0 && write_console(handle, wide, units) ? n : -1;
+}
+
+bool Flush_Text(std::FILE *out) {
+    if (std::fflush(out) == 0 && !std::ferror(out)) return true;
+    end_if_reader_quit();
+    return false;
 }

@@ -1,14 +1,11 @@
 #include "cli/input_listing.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
-#include <cstring>
 
 #include "cli/console_text.h"
 #include "cli/input_name.h"
+#include "cli/input_open.h"
 #include "cli/total_text.h"
 #include "cli/usage_text.h"
 #include "durations/file_total.h"
@@ -41,10 +38,7 @@ void print_piece(void *context, const ListedPiece *piece) {
     Print_Text(stdout, "%" PRId64 ":%02d:%02d counted, total %s\n", d.hours, d.minutes, d.seconds, total);
 }
 
-int read_input(const char *name, TextSink sink) {
-    if (Is_Standard_Input(name)) return Read_Duration_Fd(STDIN_FILENO, sink);
-    return Read_Duration_File(name, sink);
-}
+int list_fd(int fd, void *sink) { return Read_Duration_Fd(fd, *static_cast<const TextSink *>(sink)); }
 
 }  // namespace
 
@@ -54,9 +48,9 @@ bool List_Inputs(int count, const char *const *names, bool seconds, std::int64_t
     for (int i = 0; i < count; ++i) {
         Printing printing{Shown_Name(names[i]), seconds};
         Start_Listing(&listing, sum, print_piece, &printing);
-        const int status = read_input(names[i], Listing_Sink(&listing));
+        TextSink sink = Listing_Sink(&listing);
+        const int status = Read_Input(names[i], list_fd, &sink);
         if (status == TOTAL_OPEN_FAILED || status == TOTAL_READ_FAILED) {
-            Report_Input(names[i], std::strerror(errno));
             reported = true;
         } else if (status == TOTAL_TOO_LARGE) {
             // Lines already listed stay on standard output, so the message

@@ -1,23 +1,17 @@
 #include "cli/input_totals.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
-#include <cstring>
 
 #include "cli/console_text.h"
 #include "cli/input_name.h"
+#include "cli/input_open.h"
 #include "cli/usage_text.h"
 #include "durations/file_total.h"
 
 namespace {
 
-int total_input(const char *name, std::int64_t *total) {
-    if (Is_Standard_Input(name)) return Total_Duration_Fd(STDIN_FILENO, total);
-    return Total_Duration_File(name, total);
-}
+int total_fd(int fd, void *total) { return Total_Duration_Fd(fd, static_cast<std::int64_t *>(total)); }
 
 }  // namespace
 
@@ -27,9 +21,8 @@ bool Total_Inputs(int count, const char *const *names, std::int64_t *total) {
     bool reported = false;
     for (int i = 0; i < count; ++i) {
         std::int64_t one = 0;
-        const int status = total_input(names[i], &one);
+        const int status = Read_Input(names[i], total_fd, &one);
         if (status == TOTAL_OPEN_FAILED || status == TOTAL_READ_FAILED) {
-            Report_Input(names[i], std::strerror(errno));
             reported = true;
         } else if (status == TOTAL_TOO_LARGE && Too_Large_Line() != 0) {
             Print_Text(stderr, "%s: %s:%" PRId64 ": hours do not fit\n", PROGRAM_NAME, Shown_Name(names[i]),

@@ -1,13 +1,12 @@
 // durasum-cli: totals the durations in files or standard input, with the
 // same core and the same results as the window program.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "cli/cli_main.h"
 #include "cli/command_line.h"
 #include "cli/console_text.h"
 #include "cli/debug_report.h"
+#include "cli/failure_reason.h"
 #include "cli/input_listing.h"
 #include "cli/input_totals.h"
 #include "cli/total_text.h"
@@ -18,8 +17,8 @@ namespace {
 // A total that could not be written (a full disk, a closed pipe) is a
 // failure too, not a silent success.
 int finish_output() {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-    Print_Text(stderr, "%s: standard output: %s\n", PROGRAM_NAME, std::strerror(errno));
+    if (Flush_Text(stdout)) return 0;
+    Print_Text(stderr, "%s: standard output: %s\n", PROGRAM_NAME, Output_Failure_Reason());
     return 1;
 }
 

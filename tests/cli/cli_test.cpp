@@ -10,6 +10,12 @@
 #include <thread>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <filesystem>
+#endif
+
 #include "durations/scanner_choice.h"
 #include "run_cli.h"
 #include "temp_file.h"
@@ -36,16 +42,23 @@ class Cli : public testing::Test {
     // output goes to `output` when given (and is then not read back).
     Outcome run(const std::vector<std::string> &args, const std::string &input = NULL_DEVICE,
                 const std::string *piped = nullptr, const std::string &output = "") {
-        const CliRun request{args,
-                             utf8_of(dir.path()),
-                             input,
-                             piped,
-                             output.empty() ? utf8_of(dir.path() / "stdout") : output,
-                             utf8_of(dir.path() / "stderr"),
-                             environment};
+        return start({args, utf8_of(dir.path()), input, piped,
+                      output.empty() ? utf8_of(dir.path() / "stdout") : output,
+                      utf8_of(dir.path() / "stderr"), false, environment},
+                     output.empty());
+    }
+
+    // The same with standard output a pipe whose reader has quit.
+    Outcome run_unread(const std::vector<std::string> &args) {
+        return start({args, utf8_of(dir.path()), NULL_DEVICE, nullptr, "", utf8_of(dir.path() / "stderr"),
+                      true, environment},
+                     false);
+    }
+
+    Outcome start(const CliRun &request, bool read_output) {
         const int status = Run_Cli(request);
         EXPECT_GE(status, 0);
-        return Outcome{status, output.empty() ? contents(request.output) : "", contents(request.errors)};
+        return Outcome{status, read_output ? contents(request.output) : "", contents(request.errors)};
     }
 
     std::string file(const std::string &name, const std::string &bytes) { return dir.write(name, bytes); }
@@ -54,8 +67,8 @@ class Cli : public testing::Test {
     std::vector<std::string> environment;  // NAME=VALUE entries added for run()
 };
 
-std::string failure(const std::string &name, int error) {
-    return "durasum-cli: " + name + ": " + std::strerror(error) + "\n";
+std::string failure(const std::string &name, Unread why) {
+    return "durasum-cli: " + name + ": " + Reason_Text(why) + "\n";
 }
 
 TEST_F(Cli, TotalsFilesAndStandardInput) {
@@ -131,16 +144,16 @@ TEST_F(Cli, ReportsEachInputThatCannotBeRead) {
         std::string input;
         std::string err;
     } cases[] = {
-        {"missing file", {good, missing}, NULL_DEVICE, failure(missing, ENOENT)},
-        {"directory", {folder, good}, NULL_DEVICE, failure(folder, EISDIR)},
-        {"read error", {good, unreadable}, NULL_DEVICE, failure(unreadable, kUnreadableErrno)},
+        {"missing file", {good, missing}, NULL_DEVICE, failure(missing, Unread::NOT_FOUND)},
+        {"directory", {folder, good}, NULL_DEVICE, failure(folder, Unread::IS_DIRECTORY)},
+        {"read error", {good, unreadable}, NULL_DEVICE, failure(unreadable, Unread::READ_FAILED)},
 #ifndef _WIN32  // Windows gives no process a directory as standard input
-        {"directory as standard input", {good, "-"}, folder, failure("standard input", EISDIR)},
+        {"directory as standard input", {good, "-"}, folder, failure("standard input", Unread::IS_DIRECTORY)},
 #endif
         {"every failure named",
          {missing, good, folder},
          NULL_DEVICE,
-         failure(missing, ENOENT) + failure(folder, EISDIR)},
+         failure(missing, Unread::NOT_FOUND) + failure(folder, Unread::IS_DIRECTORY)},
     };
     for (const auto &t : cases) {
         const Outcome r = run(t.args, t.input);
@@ -218,7 +231,11 @@ TEST_F(Cli, AnswersItsOptions) {
          2,
          "",
          "durasum-cli: unknown option '-x'\n" + usage + "Try 'durasum-cli --help' for more information.\n"},
-        {{"--", "--total"}, 1, "", failure("--total", ENOENT)},
+        {{"--", "--total"}, 1, "", failure("--total", Unread::NOT_FOUND)},
+#ifdef _WIN32
+        {{"/?"}, 0, help.out, ""},
+        {{"missing.txt", "/?"}, 0, help.out, ""},
+#endif
     };
     for (const auto &t : cases) {
         const Outcome r = run(t.args);
@@ -319,7 +336,7 @@ TEST_F(Cli, ListNamesTheLineThatDoesNotFit) {
         {"an input that cannot be read, the others listed",
          {"--list", missing, good},
          good + ":1: 1:00:00 counted, total 1:00:00\n",
-         failure(missing, ENOENT)},
+         failure(missing, Unread::NOT_FOUND)},
     };
     for (const auto &t : cases) {
         const Outcome r = run(t.args);
@@ -372,7 +389,7 @@ TEST_F(Cli, FailsWhenTheTotalCannotBeWritten) {
     const std::string good = file("good.txt", "1:00:00\n");
     const Outcome r = run({good}, NULL_DEVICE, nullptr, "/dev/full");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, failure("standard output", ENOSPC));
+    EXPECT_EQ(r.err, std::string("durasum-cli: standard output: ") + std::strerror(ENOSPC) + "\n");
 }
 #endif
 
@@ -394,7 +411,13 @@ TEST_F(Cli, TakesNamesInAnyScriptAndReadsEveryByte) {
         std::string out, err;
     } cases[] = {
         {"a Korean name", {korean}, NULL_DEVICE, nullptr, 0, "1:00:30\n", ""},
-        {"named in a message", {korean, missing}, NULL_DEVICE, nullptr, 1, "", failure(missing, ENOENT)},
+        {"named in a message",
+         {korean, missing},
+         NULL_DEVICE,
+         nullptr,
+         1,
+         "",
+         failure(missing, Unread::NOT_FOUND)},
         {"named in the listing",
          {"--list", korean},
          NULL_DEVICE,
@@ -413,5 +436,110 @@ TEST_F(Cli, TakesNamesInAnyScriptAndReadsEveryByte) {
         EXPECT_EQ(r.err, t.err) << t.what;
     }
 }
+
+// A reader that quits (`durasum-cli --list ... | more`) ends the program at
+// its next write, without a word: the input named after the first one is
+// never opened, so it is never reported missing.
+TEST_F(Cli, EndsQuietlyWhenTheReaderQuits) {
+    std::string lines;
+    for (int i = 0; i < 2000; ++i) lines += "1:00:00\n";
+    const std::string many = file("many.txt", lines);
+    const std::string missing = utf8_of(dir.path() / "missing.txt");
+    for (const auto &args :
+         {std::vector<std::string>{many}, std::vector<std::string>{"--list", many, missing}}) {
+        const Outcome r = run_unread(args);
+        EXPECT_NE(r.status, 0) << args.size();
+        EXPECT_EQ(r.err, "") << args.size();
+    }
+}
+
+#ifdef _WIN32
+// cmd.exe hands wildcards on as typed; the program expands them itself.
+TEST_F(Cli, ExpandsWildcardsInNameOrder) {
+    file("b.txt", "1:00:00\n");
+    file("A.txt", "0:30:00\n");
+    const std::string korean = "\xED\x95\x9C\xEA\xB5\xAD \xEC\x8B\x9C\xEA\xB0\x84.txt";  // 한국 시간.txt
+    file(korean, "0:00:10\n");
+    file("c.log", "5:00:00\n");
+    std::filesystem::create_directory(dir.path() / "sub");
+    file("sub\\d.txt", "2:00:00\n");
+    const struct {
+        const char *what;
+        std::vector<std::string> args;
+        int status;
+        std::string out, err;
+    } cases[] = {
+        {"in name order, case ignored",
+         {"--list", "*.txt"},
+         0,
+         "A.txt:1: 0:30:00 counted, total 0:30:00\nb.txt:1: 1:00:00 counted, total 1:30:00\n" + korean +
+             ":1: 0:00:10 counted, total 1:30:10\n1:30:10\n",
+         ""},
+        {"one character", {"?.txt"}, 0, "1:30:00\n", ""},
+        {"a Korean pattern",
+         {"--list", "\xED\x95\x9C*"},
+         0,
+         korean + ":1: 0:00:10 counted, total 0:00:10\n0:00:10\n",
+         ""},
+        {"the folder spelled as given",
+         {"--list", "sub/*"},
+         0,
+         "sub/d.txt:1: 2:00:00 counted, total 2:00:00\n2:00:00\n",
+         ""},
+        {"after --", {"--", "*.log"}, 0, "5:00:00\n", ""},
+        {"each pattern on its own", {"*.log", "*.txt", "c.lo?"}, 0, "11:30:10\n", ""},
+        {"a pattern that matches nothing",
+         {"*.txt", "*.md", "x?"},
+         2,
+         "",
+         "durasum-cli: *.md: no file matches\ndurasum-cli: x?: no file matches\n"},
+        {"an option is no pattern",
+         {"-?"},
+         2,
+         "",
+         "durasum-cli: unknown option '-?'\n"
+         "Usage: durasum-cli [--list] [--seconds] [--help] [--version] [--] [FILE]...\n"
+         "Try 'durasum-cli --help' for more information.\n"},
+    };
+    for (const auto &t : cases) {
+        const Outcome r = run(t.args);
+        EXPECT_EQ(r.status, t.status) << t.what;
+        EXPECT_EQ(r.out, t.out) << t.what;
+        EXPECT_EQ(r.err, t.err) << t.what;
+    }
+}
+
+// A read from a serial port or the console could wait for good; NUL is
+// empty, as /dev/null is on Linux.
+TEST_F(Cli, RefusesEveryCharacterDeviceButNul) {
+    const std::string good = file("good.txt", "1:00:00\n");
+    for (const char *device : {"COM1", "com1.txt", "AUX", "CON", "LPT1", "PRN"}) {
+        const Outcome r = run({good, device, good});
+        EXPECT_EQ(r.status, 1) << device;
+        EXPECT_EQ(r.out, "") << device;
+        EXPECT_EQ(r.err, "durasum-cli: " + std::string(device) + ": is a device\n") << device;
+    }
+    for (const char *nul : {"NUL", "nul"}) {
+        const Outcome r = run({good, nul, good});
+        EXPECT_EQ(r.status, 0) << nul;
+        EXPECT_EQ(r.out, "2:00:00\n") << nul;
+        EXPECT_EQ(r.err, "") << nul;
+    }
+}
+
+// Not the C run-time's "Permission denied", which would send the user
+// looking at the file's rights.
+TEST_F(Cli, NamesAFileHeldOpenByAnotherProgramInTheSystemsWords) {
+    const std::string held = file("held.txt", "1:00:00\n");
+    const HANDLE holder = CreateFileW(path_of(held).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    const Outcome r = run({held});
+    CloseHandle(holder);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, failure(held, Unread::HELD_OPEN));
+    EXPECT_NE(Reason_Text(Unread::HELD_OPEN), std::strerror(EACCES));
+}
+#endif
 
 }  // namespace

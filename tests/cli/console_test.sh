@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# durasum-cli.exe on a console. Under a terminal Wine gives the program a
+# durasum-cli.exe on a console, and its messages in the user's language.
+# Under a terminal Wine gives the program a
 # console whose code page is 437, not UTF-8, so Korean in what it writes
 # reaches the terminal whole only when written as UTF-16 to the console.
 #   console_test.sh WINE DURASUM_CLI_EXE
@@ -25,7 +26,17 @@ expect() {  # WANT ARGUMENT...
   [ "$got" = "$want" ] || { printf 'FAIL: durasum-cli.exe %s showed\n%s\nexpected\n%s\n' "$*" "$got" "$want"; fail=1; }
 }
 expect '2:15:30' '녹음 목록.txt'
-expect 'durasum-cli: 없는 목록.txt: No such file or directory' '없는 목록.txt'
+# The system's own words for its error, in the user's language (Wine's).
+expect 'durasum-cli: 없는 목록.txt: File not found.' '없는 목록.txt'
+# Wildcards the program expands itself, Korean names whole.
+expect '2:15:30' '녹음*'
 expect $'녹음 목록.txt:1: 1:30:00 counted, total 1:30:00\n녹음 목록.txt:2: 0:45:30 counted, total 2:15:30\n2:15:30' \
   --list '녹음 목록.txt'
+
+# In the user's language: Wine takes it from LC_ALL. Not on the console,
+# whose code page under Wine would follow that locale, which this machine
+# need not have.
+want='durasum-cli: missing.txt: 파일을 찾을 수 없습니다.'
+got=$(LC_ALL=ko_KR.UTF-8 timeout 120 "$wine" "$cli" missing.txt 2>&1 >/dev/null </dev/null)
+[ "$got" = "$want" ] || { printf 'FAIL: in Korean, durasum-cli.exe missing.txt said\n%s\nexpected\n%s\n' "$got" "$want"; fail=1; }
 exit "$fail"

@@ -16,11 +16,18 @@ struct CliRun {
     std::string input;              // the file standard input reads, unless `piped`
     const std::string *piped;       // bytes fed to standard input through a pipe
     std::string output, errors;     // the files standard output and error go to
+    bool output_unread;             // standard output a pipe whose reader has quit, not `output`
     // NAME=VALUE entries added to the environment, from which DURASUM_SCANNER
     // is otherwise left out: the scanner is the one the test asks for.
     std::vector<std::string> environment;
 };
 
-// Runs durasum-cli as `run` says and waits for it; gives its exit status, or
-// -1 when it could not be started or did not exit by itself.
+// Runs durasum-cli as `run` says and waits for it; gives its exit status,
+// 128 and the signal's number when a signal ended it (as a shell tells), or
+// -1 when it could not be started or was not ended.
 int Run_Cli(const CliRun &run);
+
+// How durasum-cli names each reason an input could not be read: the
+// system's own words on Windows, strerror's elsewhere.
+enum class Unread { NOT_FOUND, IS_DIRECTORY, READ_FAILED, HELD_OPEN };
+std::string Reason_Text(Unread why);

@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "run_cli.h"
+#include "unreadable_file.h"
 
 extern char **environ;
 
@@ -24,8 +26,15 @@ int Run_Cli(const CliRun &run) {
     } else {
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, run.input.c_str(), O_RDONLY, 0);
     }
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, run.output.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int unread[2] = {-1, -1};
+    if (run.output_unread) {
+        if (::pipe(unread) != 0) return -1;
+        ::close(unread[0]);
+        posix_spawn_file_actions_adddup2(&actions, unread[1], STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, run.output.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, run.errors.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char *> envp;
@@ -37,6 +46,7 @@ int Run_Cli(const CliRun &run) {
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, DURASUM_CLI, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    if (unread[1] >= 0) ::close(unread[1]);
     if (run.piped != nullptr) {
         ::close(ends[0]);
         for (std::size_t at = 0; spawned == 0 && at < run.piped->size();) {
@@ -48,6 +58,21 @@ int Run_Cli(const CliRun &run) {
     }
     if (spawned != 0) return -1;
     int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+    if (::waitpid(pid, &status, 0) != pid) return -1;
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Reason_Text(Unread why) {
+    switch (why) {
+        case Unread::NOT_FOUND:
+            return std::strerror(ENOENT);
+        case Unread::IS_DIRECTORY:
+            return std::strerror(EISDIR);
+        case Unread::READ_FAILED:
+            return std::strerror(kUnreadableErrno);
+        case Unread::HELD_OPEN:
+            break;  // Linux has no such lock
+    }
+    return {};
 }

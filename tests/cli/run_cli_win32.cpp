@@ -1,6 +1,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -84,7 +86,14 @@ int Run_Cli(const CliRun &run) {
         start.hStdInput = open_for_child(run.input, GENERIC_READ, OPEN_EXISTING);
         if (kept > 0 && kept < MAX_PATH) SetCurrentDirectoryW(here);
     }
-    start.hStdOutput = open_for_child(run.output, GENERIC_WRITE, CREATE_ALWAYS);
+    if (run.output_unread) {
+        HANDLE reader = nullptr;
+        SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+        if (!CreatePipe(&reader, &start.hStdOutput, &inherited, 0)) return -1;
+        CloseHandle(reader);
+    } else {
+        start.hStdOutput = open_for_child(run.output, GENERIC_WRITE, CREATE_ALWAYS);
+    }
     start.hStdError = open_for_child(run.errors, GENERIC_WRITE, CREATE_ALWAYS);
     std::wstring block = environment(run.environment);
     PROCESS_INFORMATION process{};
@@ -108,4 +117,35 @@ int Run_Cli(const CliRun &run) {
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return exited ? static_cast<int>(code) : -1;
+}
+
+namespace {
+
+// The system's message for `error`, on one line without its end.
+std::string system_words(DWORD error) {
+    wchar_t words[1024];
+    DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK, nullptr,
+        error, 0, words, 1024, nullptr);
+    while (n > 0 && (words[n - 1] == L' ' || words[n - 1] == L'\r' || words[n - 1] == L'\n')) --n;
+    char text[4096];
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, words, static_cast<int>(n), text, sizeof text, nullptr, nullptr);
+    return std::string(text, size > 0 ? static_cast<std::size_t>(size) : 0);
+}
+
+}  // namespace
+
+std::string Reason_Text(Unread why) {
+    switch (why) {
+        case Unread::NOT_FOUND:
+            return system_words(ERROR_FILE_NOT_FOUND);
+        case Unread::IS_DIRECTORY:
+            return std::strerror(EISDIR);  // the system says only "access denied"
+        case Unread::READ_FAILED:
+            return system_words(ERROR_NOT_READY);  // Wine's, for the file in unreadable_file.h
+        case Unread::HELD_OPEN:
+            return system_words(ERROR_SHARING_VIOLATION);
+    }
+    return {};
 }

@@ -1,0 +1,16 @@
+// durasum-cli's arguments read as Windows programs read theirs: "/?" asks
+// for help, and the program itself expands wildcards, which cmd.exe hands
+// on as typed. Windows only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Turns "/?" before "--" into "--help". Replaces each argument after the
+// first that has a `*` or `?`, names no
+// existing file and is not an option (before "--", "-" and more), by the
+// names it matches in its folder, spelled with the folder as given, in the
+// order of the names with case ignored. "." and ".." are never matched.
+// Gives false, having written "PATTERN: no file matches" on standard error
+// for each, when a pattern matches nothing.
+bool Follow_Windows_Conventions(std::vector<std::string> &args);

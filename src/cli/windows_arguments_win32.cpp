@@ -1,0 +1,72 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cwchar>
+#include <memory>
+
+#include "cli/console_text.h"
+#include "cli/usage_text.h"
+#include "cli/wide_text.h"
+#include "cli/windows_arguments.h"
+#include "durations/system_path.h"
+
+namespace {
+
+bool is_pattern(const std::string &arg) { return arg.find_first_of("*?") != std::string::npos; }
+
+bool exists(const wchar_t *system_path) { return GetFileAttributesW(system_path) != INVALID_FILE_ATTRIBUTES; }
+
+// As NTFS keeps a folder's names: case ignored, then as stored.
+bool in_name_order(const std::wstring &a, const std::wstring &b) {
+    const int order = CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE);
+    return order != CSTR_EQUAL ? order == CSTR_LESS_THAN : a < b;
+}
+
+// The names that `pattern` matches, each after the pattern's own folder
+// part; none when it names an existing file, which is taken as it is.
+bool expand(const std::string &pattern, std::vector<std::string> &into) {
+    const auto room = std::make_unique<SystemPathRoom>();
+    const wchar_t *path = System_Path(pattern.c_str(), room.get());
+    if (path != nullptr && exists(path)) {
+        into.push_back(pattern);
+        return true;
+    }
+    WIN32_FIND_DATAW found;
+    const HANDLE search =
+        path == nullptr ? INVALID_HANDLE_VALUE
+                        : FindFirstFileExW(path, FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    std::vector<std::wstring> names;
+    do {
+        if (std::wcscmp(found.cFileName, L".") != 0 && std::wcscmp(found.cFileName, L"..") != 0) {
+            names.emplace_back(found.cFileName);
+        }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end(), in_name_order);
+    const std::string folder = pattern.substr(0, pattern.find_last_of("\\/:") + 1);
+    for (const std::wstring &name : names) into.push_back(folder + Utf8_Of(name.c_str()));
+    return !names.empty();
+}
+
+}  // namespace
+
+bool Follow_Windows_Conventions(std::vector<std::string> &args) {
+    std::vector<std::string> expanded;
+    bool matched = true;
+    bool options_ended = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &arg = i > 0 && !options_ended && args[i] == "/?" ? "--help" : args[i];
+        const bool option = !options_ended && arg.size() > 1 && arg[0] == '-';
+        if (i == 0 || option || !is_pattern(arg)) {
+            options_ended = options_ended || (i > 0 && arg == "--");
+            expanded.push_back(arg);
+        } else if (!expand(arg, expanded)) {
+            Print_Text(stderr, "%s: %s: no file matches\n", PROGRAM_NAME, arg.c_str());
+            matched = false;
+        }
+    }
+    args.swap(expanded);
+    return matched;
+}
