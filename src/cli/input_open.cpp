@@ -13,7 +13,9 @@
 
 namespace {
 
+#ifdef _WIN32
 constexpr char IS_A_DEVICE[] = "is a device";
+#endif
 
 // A descriptor, or -1 once the reason is written.
 int open_input(const char *name) {

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 #include <functional>
 
@@ -122,17 +125,35 @@ TEST_F(WindowEvents, TheWindowIsNeverSmallerThanItsContent) {
     EXPECT_EQ(panel_.window()->minimumSize(), content);
 }
 
+// The tooltip holds the whole text in lines that fit the screen, broken
+// after a folder where one fits, so that a long path can be read to its
+// file's name.
 TEST_F(WindowEvents, ALongTextShowsItsEndAndAllOfItAsATooltip) {
     const std::string folder = "/home/ann/recordings/" + std::string(200, 'x') + "/";
+    std::string deep = "/" + std::string(600, 'n') + "/";  // one name wider than the screen
+    for (int i = 0; i < 40; ++i) deep += "folder-of-the-season/";
     const struct {
         std::string text;
         bool tooltip;
-    } cases[] = {{folder + "season-2.txt", true}, {"/home/ann/short.txt", false}, {"", false}};
+    } cases[] = {{folder + "season-2.txt", true},
+                 {deep + "\xEC\x8B\x9C\xEA\xB0\x84.txt", true},
+                 {"/home/ann/short.txt", false},
+                 {"", false}};
+    const int screen = panel_.window()->screen()->availableGeometry().width();
+    const QFontMetrics metrics(QToolTip::font());
     for (const auto &c : cases) {
         ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_CTRL_VAL, c.text.c_str()), 0);
         QLineEdit *text = panel_.text(kShownText);
-        EXPECT_EQ(text->cursorPosition(), static_cast<int>(c.text.size())) << c.text;
-        EXPECT_EQ(text->toolTip(), c.tooltip ? QString::fromStdString(c.text) : QString()) << c.text;
+        EXPECT_EQ(text->cursorPosition(), QString::fromStdString(c.text).size()) << c.text;
+        const QStringList lines = text->toolTip().split(u'\n');
+        EXPECT_EQ(lines.join(QString()), c.tooltip ? QString::fromStdString(c.text) : QString()) << c.text;
+        EXPECT_EQ(lines.size() > 1, c.tooltip) << c.text;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            EXPECT_LE(metrics.horizontalAdvance(lines[i]), screen) << lines[i].toStdString();
+            if (i + 1 < lines.size() && lines[i].contains(u"folder")) {
+                EXPECT_TRUE(lines[i].endsWith(u'/')) << lines[i].toStdString();
+            }
+        }
     }
 }
 

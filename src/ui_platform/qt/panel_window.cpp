@@ -8,12 +8,15 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
+#include <QToolTip>
 #include <string>
 
 #include "ui_platform/backend.h"
 #include "ui_platform/qt/display_string.h"
 #include "ui_platform/qt/uri_list.h"
+#include "ui_platform/tip_lines.h"
 #include "ui_platform/ui_platform.h"
 
 namespace {
@@ -22,6 +25,25 @@ std::vector<std::string> droppedPaths(const QMimeData *data) {
     if (data == nullptr || !data->hasFormat("text/uri-list")) return {};
     const QByteArray list = data->data("text/uri-list");
     return localPathsOfUriList(std::string_view(list.constData(), static_cast<std::size_t>(list.size())));
+}
+
+// The whole of `text` in lines that fit three quarters of the screen that
+// `field` is on.
+QString tipText(const QWidget *field, const QString &text) {
+    const QFontMetrics metrics(QToolTip::font());
+    const int room = field->screen()->availableGeometry().width() * 3 / 4;
+    const auto width = [&](std::size_t from, std::size_t count) {
+        return metrics.horizontalAdvance(
+            text.mid(static_cast<qsizetype>(from), static_cast<qsizetype>(count)));
+    };
+    QString lines;
+    qsizetype from = 0;
+    for (const std::size_t start :
+         tipLineStarts(text.utf16(), static_cast<std::size_t>(text.size()), room, width)) {
+        lines += text.mid(from, static_cast<qsizetype>(start) - from) + u'\n';
+        from = static_cast<qsizetype>(start);
+    }
+    return lines + text.mid(from);
 }
 
 }  // namespace
@@ -95,7 +117,7 @@ void PanelWindow::showText(int control, std::string_view bytes) {
     const int frame = text->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, text);
     const QMargins margins = text->textMargins() + text->contentsMargins();
     const int room = text->width() - margins.left() - margins.right() - 2 * frame - 4;
-    text->setToolTip(text->fontMetrics().horizontalAdvance(shown) > room ? shown : QString());
+    text->setToolTip(text->fontMetrics().horizontalAdvance(shown) > room ? tipText(text, shown) : QString());
 }
 
 // Qt draws a line edit's placeholder while it is empty, focused or not

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui_platform/backend.h"
+#include "ui_platform/tip_lines.h"
 #include "ui_platform/ui_platform.h"
 #include "ui_platform/wide_text.h"
 #include "ui_platform/win32/display_string.h"
@@ -69,6 +70,33 @@ HICON programIcon(int widthMetric, int heightMetric) {
         LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(widthMetric),
                    GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR);
     return icon != nullptr ? static_cast<HICON>(icon) : LoadIconW(nullptr, IDI_APPLICATION);
+}
+
+// The whole of `text` in lines that fit three quarters of the screen that
+// `window` is on, as the tooltip control `tips` draws them: a tooltip breaks
+// lines only once it has a width.
+std::wstring tipText(HWND tips, HWND window, const std::wstring &text) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const int room = (monitor.rcWork.right - monitor.rcWork.left) * 3 / 4;
+    SendMessageW(tips, TTM_SETMAXTIPWIDTH, 0, room);
+    const HDC context = GetDC(tips);
+    const HGDIOBJ old = SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(tips, WM_GETFONT, 0, 0)));
+    const auto width = [&](std::size_t from, std::size_t count) {
+        SIZE extent{};
+        GetTextExtentPoint32W(context, text.c_str() + from, static_cast<int>(count), &extent);
+        return static_cast<int>(extent.cx);
+    };
+    std::wstring lines;
+    std::size_t from = 0;
+    for (const std::size_t start : tipLineStarts(text.c_str(), text.size(), room, width)) {
+        lines += text.substr(from, start - from) + L"\r\n";
+        from = start;
+    }
+    SelectObject(context, old);
+    ReleaseDC(tips, context);
+    return lines + text.substr(from);
 }
 
 }  // namespace
@@ -230,7 +258,7 @@ void PanelWindow::showTip(HWND text, const std::wstring &shown) {
     GetTextExtentPoint32W(context, shown.c_str(), static_cast<int>(shown.size()), &extent);
     SelectObject(context, old);
     ReleaseDC(text, context);
-    std::wstring tip = extent.cx > room.right - room.left ? shown : std::wstring();
+    std::wstring tip = extent.cx > room.right - room.left ? tipText(tips_, window_, shown) : std::wstring();
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = window_;

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "recorder_window.h"
@@ -87,26 +88,77 @@ std::wstring tipOf(HWND panel, HWND text) {
     const HWND tips = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);
     for (HWND tip = tips; tip != nullptr; tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) {
         if (GetWindow(tip, GW_OWNER) != panel) continue;
-        wchar_t shown[512] = L"";
+        wchar_t shown[4096] = L"";
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.hwnd = panel;
         tool.uId = reinterpret_cast<UINT_PTR>(text);
         tool.lpszText = shown;
-        SendMessageW(tip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(tip, TTM_GETTEXTW, 4096, reinterpret_cast<LPARAM>(&tool));
         return shown;
     }
     return L"no tooltips";
 }
 
-TEST(ControlValue, ALongTextShowsItsEndAndIsItsTooltip) {
+// The tooltips of `panel`'s window.
+HWND tipsOf(HWND panel) {
+    for (HWND tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); tip != nullptr;
+         tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) {
+        if (GetWindow(tip, GW_OWNER) == panel) return tip;
+    }
+    return nullptr;
+}
+
+// How wide `line` is drawn in `tips`.
+int drawnWidth(HWND tips, const std::wstring &line) {
+    const HDC context = GetDC(tips);
+    const HGDIOBJ old = SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(tips, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(context, line.c_str(), static_cast<int>(line.size()), &extent);
+    SelectObject(context, old);
+    ReleaseDC(tips, context);
+    return extent.cx;
+}
+
+// The tooltip holds the whole text in lines that fit the screen, broken
+// after a folder where one fits, so that a long path can be read to its
+// file's name.
+TEST(ControlValue, ALongTextShowsItsEndAndIsItsTooltipInLinesThatFitTheScreen) {
     const RecorderWindow panel;
     const HWND shown = panel.control(kShownText);
-    const std::string longPath = "C:\\" + std::string(200, 'd') + "\\laps.txt";
-    ASSERT_EQ(SetCtrlAttribute(panel.handle(), kShownText, ATTR_CTRL_VAL, longPath.c_str()), 0);
-    // For a one-line edit control, the first character it shows.
-    EXPECT_GT(SendMessageW(shown, EM_GETFIRSTVISIBLELINE, 0, 0), 100);
-    EXPECT_EQ(tipOf(panel.window(), shown), windowText(shown));
+    std::string deep = "C:\\" + std::string(300, 'n') + "\\";  // one name wider than the screen
+    for (int i = 0; i < 20; ++i) deep += "folder-of-the-season\\";
+    const std::string paths[] = {"C:\\" + std::string(200, 'd') + "\\laps.txt", deep + "laps.txt"};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(panel.window(), MONITOR_DEFAULTTONEAREST), &monitor);
+    const int screen = monitor.rcWork.right - monitor.rcWork.left;
+    const HWND tips = tipsOf(panel.window());
+    ASSERT_NE(tips, nullptr);
+    for (const std::string &path : paths) {
+        ASSERT_EQ(SetCtrlAttribute(panel.handle(), kShownText, ATTR_CTRL_VAL, path.c_str()), 0);
+        // For a one-line edit control, the first character it shows.
+        EXPECT_GT(SendMessageW(shown, EM_GETFIRSTVISIBLELINE, 0, 0), 100);
+        const std::wstring tip = tipOf(panel.window(), shown);
+        std::wstring joined;
+        int lines = 0;
+        for (std::size_t from = 0; from <= tip.size(); ++lines) {
+            const std::size_t end = std::min(tip.find(L"\r\n", from), tip.size());
+            const std::wstring line = tip.substr(from, end - from);
+            EXPECT_LE(drawnWidth(tips, line), screen) << path;
+            if (end < tip.size() && line.find(L"folder") != std::wstring::npos) {
+                EXPECT_EQ(line.back(), L'\\');
+            }
+            joined += line;
+            from = end + 2;
+        }
+        EXPECT_EQ(joined, windowText(shown));
+        EXPECT_GT(lines, 1) << path;
+        // A tooltip breaks lines only once it has a width.
+        const auto width = static_cast<int>(SendMessageW(tips, TTM_GETMAXTIPWIDTH, 0, 0));
+        EXPECT_GT(width, 0);
+        EXPECT_LE(width, screen);
+    }
     ASSERT_EQ(SetCtrlAttribute(panel.handle(), kShownText, ATTR_CTRL_VAL, "C:\\laps.txt"), 0);
     EXPECT_EQ(SendMessageW(shown, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
     EXPECT_EQ(tipOf(panel.window(), shown), L"");
