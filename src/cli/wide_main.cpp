@@ -19,9 +19,11 @@ int wmain(int argc, wchar_t **wargv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     std::vector<std::string> args;
+    args.reserve(static_cast<std::size_t>(argc));
     for (int i = 0; i < argc; ++i) args.push_back(Utf8_Of(wargv[i]));
     if (!Follow_Windows_Conventions(args)) return 2;
     std::vector<char *> arguments;
+    arguments.reserve(args.size() + 1);
     for (std::string &arg : args) arguments.push_back(arg.data());
     arguments.push_back(nullptr);
     return Cli_Main(static_cast<int>(args.size()), arguments.data());

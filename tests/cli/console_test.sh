@@ -37,6 +37,8 @@ expect $'녹음 목록.txt:1: 1:30:00 counted, total 1:30:00\n녹음 목록.txt:
 # whose code page under Wine would follow that locale, which this machine
 # need not have.
 want='durasum-cli: missing.txt: 파일을 찾을 수 없습니다.'
-got=$(LC_ALL=ko_KR.UTF-8 timeout 120 "$wine" "$cli" missing.txt 2>&1 >/dev/null </dev/null)
+# Wine's launcher, a shell script, may say on the same stream that the
+# shell has no such locale.
+got=$(LC_ALL=ko_KR.UTF-8 timeout 120 "$wine" "$cli" missing.txt 2>&1 >/dev/null </dev/null | grep -v '^bash: warning: setlocale')
 [ "$got" = "$want" ] || { printf 'FAIL: in Korean, durasum-cli.exe missing.txt said\n%s\nexpected\n%s\n' "$got" "$want"; fail=1; }
 exit "$fail"
