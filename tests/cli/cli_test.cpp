@@ -513,13 +513,23 @@ TEST_F(Cli, ExpandsWildcardsInNameOrder) {
 // empty, as /dev/null is on Linux.
 TEST_F(Cli, RefusesEveryCharacterDeviceButNul) {
     const std::string good = file("good.txt", "1:00:00\n");
-    for (const char *device : {"COM1", "com1.txt", "AUX", "CON", "LPT1", "PRN"}) {
+    // DOS device names, refused by name whether or not the device is there.
+    std::vector<std::string> devices = {"COM1", "com1.txt", "AUX", "CON", "CONIN$", "LPT1", "PRN"};
+    // A path in the device namespace is judged once open: where the machine
+    // has the port.
+    const HANDLE port = CreateFileW(L"\\\\.\\COM1", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    if (port != INVALID_HANDLE_VALUE) {
+        CloseHandle(port);
+        devices.emplace_back("\\\\.\\COM1");
+    }
+    for (const std::string &device : devices) {
         const Outcome r = run({good, device, good});
         EXPECT_EQ(r.status, 1) << device;
         EXPECT_EQ(r.out, "") << device;
-        EXPECT_EQ(r.err, "durasum-cli: " + std::string(device) + ": is a device\n") << device;
+        EXPECT_EQ(r.err, "durasum-cli: " + device + ": is a device\n") << device;
     }
-    for (const char *nul : {"NUL", "nul"}) {
+    for (const char *nul : {"NUL", "nul", "\\\\.\\NUL"}) {
         const Outcome r = run({good, nul, good});
         EXPECT_EQ(r.status, 0) << nul;
         EXPECT_EQ(r.out, "2:00:00\n") << nul;

@@ -30,6 +30,9 @@ expect '2:15:30' '녹음 목록.txt'
 expect 'durasum-cli: 없는 목록.txt: File not found.' '없는 목록.txt'
 # Wildcards the program expands itself, Korean names whole.
 expect '2:15:30' '녹음*'
+# The console named as a file is refused, not read until a key is pressed.
+expect 'durasum-cli: CON: is a device' CON
+expect 'durasum-cli: CONIN$: is a device' 'CONIN$'
 expect $'녹음 목록.txt:1: 1:30:00 counted, total 1:30:00\n녹음 목록.txt:2: 0:45:30 counted, total 2:15:30\n2:15:30' \
   --list '녹음 목록.txt'
 
