@@ -180,11 +180,25 @@ file_argument() {
   close_and_expect_success "$pid"
 }
 
+# Started from a folder past Windows' classic 260 units, named in Korean:
+# Durasum.uir is found beside the program by the rule by which the core
+# opens a long path, and the window comes up.
+long_folder() {
+  local folder=$work name
+  name=$(printf '녹%.0s' $(seq 80))  # 240 bytes, within Linux's 255
+  for _ in 1 2 3 4; do folder=$folder/$name; done
+  mkdir -p "$folder" || fail "cannot make $folder"
+  cp "$program" "$(dirname "$program")/Durasum.uir" "$folder/" || fail "cannot copy the program to $folder"
+  start_program "$folder/Durasum.exe"
+  close_and_expect_success "$pid"
+}
+
 case $case_name in
   open-and-close) in_x open_and_close ;;
   no-resource) in_x no_resource ;;
   drop) in_x drop ;;
   keyboard) in_x keyboard ;;
   file-argument) in_x file_argument ;;
+  long-folder) in_x long_folder ;;
   *) fail "unknown case $case_name" ;;
 esac
