@@ -47,9 +47,13 @@ bool write_console(HANDLE console, const wchar_t *units, int count) {
 }
 
 // Windows sends no signal to a writer whose reader has gone: its writes
-// fail, with the system's error kept by the C run-time.
+// fail, with the system's error kept by the C run-time. Wine gives
+// ERROR_PIPE_NOT_CONNECTED for a host's pipe.
 void end_if_reader_quit() {
-    if (_doserrno == ERROR_NO_DATA || _doserrno == ERROR_BROKEN_PIPE) std::_Exit(1);
+    if (_doserrno == ERROR_NO_DATA || _doserrno == ERROR_BROKEN_PIPE ||
+        _doserrno == ERROR_PIPE_NOT_CONNECTED) {
+        std::_Exit(1);
+    }
 }
 
 }  // namespace

@@ -44,4 +44,14 @@ want='durasum-cli: missing.txt: 파일을 찾을 수 없습니다.'
 # shell has no such locale.
 got=$(LC_ALL=ko_KR.UTF-8 timeout 120 "$wine" "$cli" missing.txt 2>&1 >/dev/null </dev/null | grep -v '^bash: warning: setlocale')
 [ "$got" = "$want" ] || { printf 'FAIL: in Korean, durasum-cli.exe missing.txt said\n%s\nexpected\n%s\n' "$got" "$want"; fail=1; }
+
+# A reader that quits ends the program at its next write, quietly: the
+# missing file after the long one is never reached. Under Wine a host's pipe
+# fails a write otherwise than a Windows pipe does.
+for _ in $(seq 20000); do echo 1:00:00; done >long.txt
+timeout 120 "$wine" "$cli" --list long.txt missing.txt 2>said.txt </dev/null | head -n 1 >/dev/null
+status=${PIPESTATUS[0]}
+said=$(grep -v '^bash: warning: setlocale' said.txt)
+[ "$status" -ne 0 ] && [ -z "$said" ] ||
+  { printf 'FAIL: with its reader gone, durasum-cli.exe exited %s and said\n%s\n' "$status" "$said"; fail=1; }
 exit "$fail"
