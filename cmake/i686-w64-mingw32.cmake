@@ -16,7 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # One file per program: the C and C++ run-times and winpthread linked in, so
 # that the .exe needs only the DLLs every Windows has. Large address aware:
 # on 64-bit Windows a 32-bit program may then use 4 GB of address space
-# rather than 2; the programs keep no pointer in a signed number.
+# rather than 2. Nothing speaks against it: pointers pass through signed
+# integers (intptr_t, LPARAM) only to be cast back whole, which holds above
+# 2 GB too, and none is compared or counted with as a number.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--large-address-aware")
 
 # Tests and test discovery run the programs under Wine, in the environment
