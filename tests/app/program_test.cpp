@@ -29,11 +29,11 @@ TEST_F(ProgramWindow, EnterCalculatesFromAFieldAndPressesAFocusedButton) {
     show(PANEL_PATH, writeDataFile("laps.txt", "1:00:00\n0:00:01\n"));
     for (const int field : {PANEL_PATH, PANEL_RESULT}) {
         press(kResetButton);
-        pressEnterIn(panelHandle, field);
+        pressKey(panelHandle, field, PanelKey::returnKey);
         EXPECT_EQ(shown(PANEL_RESULT), "1:00:01") << "Enter in control " << field;
     }
     // Reset, focused, empties the total rather than letting Calculate run.
-    pressEnterIn(panelHandle, kResetButton);
+    pressKey(panelHandle, kResetButton, PanelKey::returnKey);
     EXPECT_EQ(shown(PANEL_RESULT), "");
 }
 

@@ -1,26 +1,11 @@
 // The program's panel driven as a user would, on whichever backend the tests
-// are built with: the same tests of the program run on every backend.
+// are built with: the same tests of the program run on every backend. The
+// layer's driver (clicks, drops, the file dialog) serves it too.
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
-// Clicks `button` of `panel`.
-void clickButton(int panel, int button);
-
-// Presses Enter with the keyboard focus in `control`, the window active.
-void pressEnterIn(int panel, int control);
-
-// Drops the files at `paths` onto `control` as the desktop does; false when
-// the window refused the drop.
-bool dropFiles(int panel, int control, const std::vector<std::string> &paths);
-
-// Whether the panel's window is shown on the screen.
-bool isShown(int panel);
-
-// Takes the events that wait, through the program's own loop, and returns.
-void settle();
+#include "panel_driver.h"
 
 // Runs the program's event loop until the program ends it; gives the loop's
 // result, or 1 when nothing has ended it after half a minute.
@@ -70,22 +55,6 @@ class SelfClosingWindow {
     SelfClosingWindow &operator=(const SelfClosingWindow &) = delete;
 
     bool isShown() const;
-
-  private:
-    struct Hands;
-    std::unique_ptr<Hands> hands_;
-};
-
-// What the user does in the next file dialog the program opens: choose the
-// file at `path`, or cancel when `path` is empty.
-class NextFileDialogChoice {
-  public:
-    explicit NextFileDialogChoice(std::string path);
-    ~NextFileDialogChoice();
-    NextFileDialogChoice(const NextFileDialogChoice &) = delete;
-    NextFileDialogChoice &operator=(const NextFileDialogChoice &) = delete;
-
-    bool wasSeen() const;
 
   private:
     struct Hands;

@@ -1,11 +1,13 @@
-// Control values: the bytes given are the bytes got, a buffer too small is
-// refused untouched, and what the user types is kept as UTF-8.
+// Control values: the bytes given are the bytes got and are shown by the
+// display rule, a buffer too small is refused untouched, and a panel,
+// control or attribute that is not there is refused.
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <cstring>
 #include <string>
 
+#include "dialog_title.h"
+#include "panel_driver.h"
 #include "recorder_panel.h"
 #include "ui_platform/ui_platform.h"
 
@@ -16,13 +18,50 @@ class ControlValue : public testing::Test {
     RecorderPanel panel_;
 };
 
-TEST_F(ControlValue, BytesGivenAreBytesGot) {
-    for (const char *bytes :
-         {"", "4:15:30", "/home/\xED\x95\x9C/t.txt", "\xC6\xC4\xC0\xCF", "/srv/caf\xE9"}) {
-        ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kNameText, ATTR_CTRL_VAL, bytes), 0);
-        EXPECT_EQ(panel_.value(kNameText), bytes);
+struct ShownCase {
+    const char *name;
+    const char *bytes;
+    const char *shown;  // UTF-8
+};
+
+class ShownValue : public ControlValue, public testing::WithParamInterface<ShownCase> {};
+
+TEST_P(ShownValue, IsShownByTheDisplayRuleAndKeptExactly) {
+    for (const int text : {kNameText, kShownText}) {
+        ASSERT_EQ(SetCtrlAttribute(panel_.handle(), text, ATTR_CTRL_VAL, GetParam().bytes), 0);
+        EXPECT_EQ(shownText(panel_.handle(), text), GetParam().shown) << "control " << text;
+        EXPECT_EQ(panel_.value(text), GetParam().bytes) << "control " << text;
     }
 }
+
+const ShownCase kShown[] = {
+    {"Empty", "", ""},
+    {"Total", "4:15:30", "4:15:30"},
+    {"Utf8Path", "/home/\xED\x95\x9C/t.txt", "/home/한/t.txt"},
+    {"Utf8WindowsPath", "C:\\\xED\x95\x9C\\t.txt", "C:\\한\\t.txt"},
+    // C3 A9 is "é" in UTF-8 and another character in code page 949.
+    {"Utf8BeforeCodePage949", "caf\xC3\xA9", "café"},
+    {"DialogTitleIn949", kTitle949, kTitleUtf8},
+    {"TitleStartIn949", "\xC6\xC4\xC0\xCF", "파일"},
+    {"HangulIn949", "\xB0\xA1", "가"},
+    {"Latin1IsNot949", "/srv/caf\xE9", "/srv/caf\xEF\xBF\xBD"},
+    {"Latin1Path", "/srv/caf\xE9/r\xE9sum\xE9.txt", "/srv/caf\xEF\xBF\xBD/r\xEF\xBF\xBDsum\xEF\xBF\xBD.txt"},
+};
+
+// A placeholder is drawn by the display rule while the field is empty; the
+// value, what is copied, stays empty.
+TEST_P(ShownValue, AsAPlaceholderIsShownByTheDisplayRuleAndIsNoValue) {
+    ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_PLACEHOLDER_TEXT, GetParam().bytes), 0);
+    EXPECT_EQ(shownPlaceholder(panel_.handle(), kShownText), GetParam().shown);
+    EXPECT_EQ(shownText(panel_.handle(), kShownText), "");
+    EXPECT_EQ(panel_.value(kShownText), "");
+    char placeholder[64];
+    ASSERT_EQ(GetCtrlAttribute(panel_.handle(), kShownText, ATTR_PLACEHOLDER_TEXT, placeholder), 0);
+    EXPECT_STREQ(placeholder, GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ShownValue, testing::ValuesIn(kShown),
+                         [](const testing::TestParamInfo<ShownCase> &info) { return info.param.name; });
 
 TEST_F(ControlValue, BufferTooSmallIsRefusedAndLeftUntouched) {
     ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_CTRL_VAL, "4:15:30"), 0);
@@ -56,36 +95,8 @@ TEST_F(ControlValue, BadPanelControlOrAttributeIsRefused) {
         EXPECT_STREQ(value, "untouched");
     }
     EXPECT_EQ(panel_.value(kNameText), "");
-}
-
-// The placeholder is drawn by the display rule and read out as the field's
-// description, but the value, what is copied, stays as it was.
-TEST_F(ControlValue, APlaceholderIsNoPartOfTheValue) {
-    ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_CTRL_VAL, ""), 0);
-    // "파일" in code page 949, as the program's own Korean texts are stored.
-    ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_PLACEHOLDER_TEXT, "why: \xC6\xC4\xC0\xCF"),
-              0);
-    char placeholder[16];
-    ASSERT_EQ(GetCtrlAttribute(panel_.handle(), kShownText, ATTR_PLACEHOLDER_TEXT, placeholder), 0);
-    EXPECT_STREQ(placeholder, "why: \xC6\xC4\xC0\xCF");
-    EXPECT_EQ(panel_.value(kShownText), "");
-    QLineEdit *field = panel_.text(kShownText);
-    EXPECT_EQ(field->text(), "");
-    EXPECT_EQ(field->placeholderText(), QString::fromUtf8("why: \xED\x8C\x8C\xEC\x9D\xBC"));
-    EXPECT_EQ(field->accessibleDescription(), field->placeholderText());
-    ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_PLACEHOLDER_TEXT, ""), 0);
-    EXPECT_EQ(field->placeholderText(), "");
-    EXPECT_EQ(field->accessibleDescription(), "");
-}
-
-TEST_F(ControlValue, TypedTextIsKeptAsUtf8) {
-    ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kNameText, ATTR_CTRL_VAL, "\xB0\xA1"), 0);  // "가" in 949
-    QLineEdit *name = panel_.text(kNameText);
-    name->setFocus();
-    name->end(false);
-    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_Eacute, QString::fromUtf8("é"), Qt::NoModifier);
-    QTest::keyClicks(name, "!");
-    EXPECT_EQ(panel_.value(kNameText), "\xEA\xB0\x80\xC3\xA9!");
+    EXPECT_EQ(shownText(panel_.handle(), kNameText), "");
+    EXPECT_EQ(shownText(panel_.handle(), kGoButton), "&Go");
 }
 
 }  // namespace

@@ -1,21 +1,16 @@
 // The text rule: valid UTF-8 is shown as UTF-8, anything else as code page
-// 949; the bytes themselves are kept exactly.
+// 949, through each backend's own table; the bytes themselves are kept
+// exactly (ctrl_value_test.cpp shows them in controls).
 #include "ui_platform/display_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "recorder_panel.h"
-#include "ui_platform/qt/cp949.h"
-#include "ui_platform/qt/display_string.h"
-#include "ui_platform/ui_platform.h"
+#include "dialog_title.h"
+#include "panel_driver.h"
 
 namespace {
-
-// "파일을 선택하세요." in code page 949, as the program titles its file dialog.
-const char kTitle949[] = "\xC6\xC4\xC0\xCF\xC0\xBB\x20\xBC\xB1\xC5\xC3\xC7\xCF\xBC\xBC\xBF\xE4\x2E";
-const QString kTitle = QString::fromUtf8("파일을 선택하세요.");
 
 struct Utf8Case {
     const char *name;
@@ -55,55 +50,31 @@ INSTANTIATE_TEST_SUITE_P(Each, Utf8Validity, testing::ValuesIn(kUtf8),
 
 struct Cp949Case {
     const char *name;
-    QByteArray bytes;
-    QString text;
+    std::string bytes;
+    std::string text;  // UTF-8
 };
 
 class Cp949Decoding : public testing::TestWithParam<Cp949Case> {};
 
 TEST_P(Cp949Decoding, GivesWindowsCodePage949Text) {
-    EXPECT_EQ(decodeCp949(GetParam().bytes), GetParam().text);
+    EXPECT_EQ(decodedCp949(GetParam().bytes), GetParam().text);
 }
 
 const Cp949Case kCp949[] = {
-    {"DialogTitle", kTitle949, kTitle},
+    {"DialogTitle", kTitle949, kTitleUtf8},
     // Not in EUC-KR: only the extended table of code page 949 has it.
-    {"ExtendedHangul", "\x8C\x63", QString::fromUtf8("똠")},
-    {"Ascii", "C:\\data.txt", QStringLiteral("C:\\data.txt")},
+    {"ExtendedHangul", "\x8C\x63", "똠"},
+    {"Ascii", "C:\\data.txt", "C:\\data.txt"},
     {"BadByteThenMore",
      "A\xFF"
      "B",
-     QString("A") + QChar::ReplacementCharacter + "B"},
-    {"LeadAtEnd", "caf\xE9", QString("caf") + QChar::ReplacementCharacter},
-    {"LeadWithoutTrail", "\xB0\x0A", QString(QChar::ReplacementCharacter) + "\n"},
+     "A\xEF\xBF\xBD"
+     "B"},
+    {"LeadAtEnd", "caf\xE9", "caf\xEF\xBF\xBD"},
+    {"LeadWithoutTrail", "\xB0\x0A", "\xEF\xBF\xBD\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, Cp949Decoding, testing::ValuesIn(kCp949),
                          [](const testing::TestParamInfo<Cp949Case> &info) { return info.param.name; });
-
-TEST(DisplayString, PrefersUtf8AndFallsBackToCodePage949) {
-    // C3 A9 is "é" in UTF-8 and another character in code page 949.
-    EXPECT_EQ(displayString("caf\xC3\xA9"), QString::fromUtf8("café"));
-    EXPECT_EQ(displayString(kTitle949), kTitle);
-}
-
-class ShownValue : public testing::Test {
-  protected:
-    RecorderPanel panel_;
-};
-
-TEST_F(ShownValue, NonUtf8BytesRoundTripAndShowAsCodePage949) {
-    const std::string latin1Path = "/srv/caf\xE9/r\xE9sum\xE9.txt";
-    ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_CTRL_VAL, latin1Path.c_str()), 0);
-    EXPECT_EQ(panel_.value(kShownText), latin1Path);
-    ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_CTRL_VAL, kTitle949), 0);
-    EXPECT_EQ(panel_.text(kShownText)->text(), kTitle);
-    EXPECT_EQ(panel_.value(kShownText), kTitle949);
-}
-
-TEST_F(ShownValue, Utf8IsShownAsUtf8) {
-    ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_CTRL_VAL, "/home/\xED\x95\x9C"), 0);
-    EXPECT_EQ(panel_.text(kShownText)->text(), QString::fromUtf8("/home/한"));
-}
 
 }  // namespace

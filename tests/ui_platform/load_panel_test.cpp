@@ -1,16 +1,16 @@
-// Loading panels: where resource files are found, how a bad one is refused,
-// what window a good one gives, and handles.
+// Loading panels: where resource files are found (beside the program, then
+// in its shared data directory, each named with the system's separators),
+// how a bad one is refused, and handles.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLabel>
-#include <QPointer>
-#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "durations/temp_file.h"
+#include "panel_driver.h"
 #include "recorder_panel.h"
-#include "test_files.h"
+#include "ui_platform/backend.h"
 #include "ui_platform/panel_table.h"
 #include "ui_platform/ui_platform.h"
 
@@ -31,14 +31,14 @@ class RefusedPanel : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedPanel, GivesItsErrorAndOneLineSayingWhere) {
     const RefusedCase &refused = GetParam();
-    QTemporaryDir directory;
-    const QByteArray path = pathBytes(directory.filePath("panel.uir"));
-    if (refused.text != nullptr) writeFile(path, refused.text);
+    const TempDir directory;
+    const std::string path = refused.text != nullptr ? directory.write("panel.uir", refused.text)
+                                                     : utf8_of(directory.path() / "panel.uir");
     testing::internal::CaptureStderr();
-    const int result = LoadPanel(0, path.constData(), 1);
+    const int result = LoadPanel(0, path.c_str(), 1);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(result, refused.error);
-    EXPECT_EQ(said, "durasum: " + path.toStdString() + refused.message + "\n");
+    EXPECT_EQ(said, "durasum: " + path + refused.message + "\n");
 }
 
 const std::string kUnknownName = replaced(kRecorderResource, "\"recordControl\"", "\"cmdFoo\"");
@@ -63,93 +63,71 @@ const RefusedCase kRefused[] = {
 INSTANTIATE_TEST_SUITE_P(Each, RefusedPanel, testing::ValuesIn(kRefused),
                          [](const testing::TestParamInfo<RefusedCase> &info) { return info.param.name; });
 
-QString programDirectory() { return QCoreApplication::applicationDirPath(); }
-
-QString sharedDirectory() { return QDir::cleanPath(programDirectory() + "/../share/durasum"); }
+// ../share/durasum from the program's directory, as the system spells it.
+std::filesystem::path sharedDirectory() {
+    return path_of(programDirectory()).parent_path() / "share" / "durasum";
+}
 
 TEST(ResourceLookup, BareNameIsFoundBesideTheProgram) {
     const int handle = LoadPanel(0, "Durasum.uir", 1);
     ASSERT_GE(handle, 0);
-    ASSERT_NE(panelWindow(handle), nullptr);
-    EXPECT_EQ(panelWindow(handle)->windowTitle(), "Durasum");
+    EXPECT_EQ(shownTitle(handle), "Durasum");
     DiscardPanel(handle);
 }
 
 TEST(ResourceLookup, BareNameIsFoundInTheSharedDirectory) {
-    ASSERT_TRUE(QDir().mkpath(sharedDirectory()));
-    const QString name = QString("lookup-%1.uir").arg(QCoreApplication::applicationPid());
-    const QString path = sharedDirectory() + "/" + name;
-    writeFile(pathBytes(path), kRecorderResource);
-    const int handle = LoadPanel(0, name.toUtf8().constData(), 1);
-    QFile::remove(path);
-    QDir().rmdir(sharedDirectory());
-    QDir().rmdir(QDir::cleanPath(sharedDirectory() + "/.."));
+    const std::filesystem::path shared = sharedDirectory();
+    const bool made = std::filesystem::create_directories(shared);
+    const TempDir unique;  // a name no other run uses
+    const std::string name = "lookup-" + utf8_of(unique.path().filename()) + ".uir";
+    const std::filesystem::path path = shared / name;
+    std::ofstream(path, std::ios::binary) << kRecorderResource;
+    const int handle = LoadPanel(0, name.c_str(), 1);
+    std::filesystem::remove(path);
+    if (made) {  // only what is empty again: the build keeps its icons in share/
+        std::error_code ignored;
+        std::filesystem::remove(shared, ignored);
+        std::filesystem::remove(shared.parent_path(), ignored);
+    }
     ASSERT_GE(handle, 0);
-    EXPECT_EQ(panelWindow(handle)->windowTitle(), "Recorder");
+    EXPECT_EQ(shownTitle(handle), "Recorder");
     DiscardPanel(handle);
 }
 
 TEST(ResourceLookup, BareNameIsNeverLookedForInTheCurrentDirectory) {
-    QTemporaryDir directory;
-    writeFile(pathBytes(directory.filePath("only-here.uir")), kRecorderResource);
-    const QString startedIn = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(directory.path()));
+    const TempDir directory;
+    directory.write("only-here.uir", kRecorderResource);
+    const std::filesystem::path startedIn = std::filesystem::current_path();
+    std::filesystem::current_path(directory.path());
     testing::internal::CaptureStderr();
     const int result = LoadPanel(0, "only-here.uir", 1);
     const std::string said = testing::internal::GetCapturedStderr();
-    QDir::setCurrent(startedIn);
+    std::filesystem::current_path(startedIn);
     EXPECT_EQ(result, UI_ERR_NO_RESOURCE);
-    EXPECT_EQ(said, "durasum: only-here.uir: not found beside the program (in " +
-                        pathBytes(programDirectory()).toStdString() + ") nor in " +
-                        pathBytes(sharedDirectory()).toStdString() + "\n");
+    EXPECT_EQ(said, "durasum: only-here.uir: not found beside the program (in " + programDirectory() +
+                        ") nor in " + utf8_of(sharedDirectory()) + "\n");
 }
 
-TEST(LoadedPanel, WindowIsBuiltAsTheResourceDescribes) {
-    const RecorderPanel panel;
-    PanelWindow *window = panel.window();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), "Recorder");
-    EXPECT_EQ(window->minimumSize(), QSize(320, 160));
-    EXPECT_EQ(window->maximumSize(), QSize(320, 160));
-    EXPECT_EQ(panel.text(kNameText)->geometry(), QRect(10, 30, 200, 24));
-    EXPECT_FALSE(panel.text(kNameText)->isReadOnly());
-    EXPECT_TRUE(panel.text(kShownText)->isReadOnly());
-    EXPECT_EQ(panel.button(kGoButton)->geometry(), QRect(220, 29, 80, 26));
-    EXPECT_EQ(panel.button(kGoButton)->text(), "&Go");
-    EXPECT_TRUE(panel.button(kGoButton)->isDefault());
-    EXPECT_FALSE(panel.button(kOtherButton)->isDefault());
-    for (const QLabel *caption : window->findChildren<QLabel *>()) {
-        const QWidget *text = caption->buddy();
-        ASSERT_NE(text, nullptr);
-        EXPECT_EQ(caption->geometry().bottom() + 1, text->geometry().top());
-        EXPECT_EQ(caption->geometry().left(), text->geometry().left());
-    }
-    EXPECT_EQ(window->findChildren<QLabel *>().size(), 2);
-}
-
-TEST(LoadedPanel, DiscardDestroysTheWindowAndFreesTheHandle) {
-    QTemporaryDir directory;
-    const QByteArray path = pathBytes(directory.filePath("panel.uir"));
-    writeFile(path, kRecorderResource);
-    const int first = LoadPanel(0, path.constData(), 1);
-    const int second = LoadPanel(0, path.constData(), 1);
+TEST(LoadedPanel, DiscardFreesTheHandle) {
+    const TempDir directory;
+    const std::string path = directory.write("panel.uir", kRecorderResource);
+    const int first = LoadPanel(0, path.c_str(), 1);
+    const int second = LoadPanel(0, path.c_str(), 1);
     ASSERT_GE(first, 0);
     ASSERT_GE(second, 0);
     EXPECT_NE(first, second);
-    const QPointer<PanelWindow> window = panelWindow(first);
     EXPECT_EQ(DiscardPanel(first), 0);
-    EXPECT_TRUE(window.isNull());
     EXPECT_EQ(panelWindow(first), nullptr);
     EXPECT_EQ(DiscardPanel(first), UI_ERR_BAD_ARGUMENT);
     EXPECT_EQ(DisplayPanel(first), UI_ERR_BAD_ARGUMENT);
-    EXPECT_EQ(LoadPanel(0, path.constData(), 1), first);
+    EXPECT_EQ(LoadPanel(0, path.c_str(), 1), first);
     DiscardPanel(first);
     DiscardPanel(second);
 }
 
 TEST(LoadedPanel, ChildPanelsAreRefused) {
     const RecorderPanel panel;
-    EXPECT_EQ(LoadPanel(panel.handle(), panel.resourcePath().constData(), 1), UI_ERR_BAD_ARGUMENT);
+    EXPECT_EQ(LoadPanel(panel.handle(), panel.resourcePath().c_str(), 1), UI_ERR_BAD_ARGUMENT);
 }
 
 }  // namespace

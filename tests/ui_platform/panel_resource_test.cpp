@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <array>
 #include <string>
 
-#include "recorder_panel.h"
-#include "test_files.h"
+#include "durations/temp_file.h"
+#include "recorder_resource.h"
 #include "ui_platform/panel_file.h"
 
 namespace {
@@ -207,13 +206,12 @@ TEST_F(ResourceFile, SixteenControlsFit) {
 }
 
 TEST(ResourceText, IsReadByteForByte) {
-    QTemporaryDir directory;
-    const std::string path = pathBytes(directory.filePath("panel.uir")).toStdString();
+    const TempDir directory;
     // CR LF, the old end-of-file byte 0x1A and a NUL, which a text-mode read
     // would change or stop at.
     const char kBytes[] = "a\r\nb\x1A\0c\n";
     const std::string bytes(kBytes, sizeof kBytes - 1);
-    writeFile(QByteArray::fromStdString(path), QByteArray::fromStdString(bytes));
+    const std::string path = directory.write("panel.uir", bytes);
     std::string text = "earlier";
     std::string message;
     ASSERT_EQ(readResourceFile(path, text, message), ResourceStatus::ok) << message;
@@ -221,26 +219,25 @@ TEST(ResourceText, IsReadByteForByte) {
 }
 
 TEST(ResourceText, LargestFileIsReadAndOneByteMoreRefused) {
-    QTemporaryDir directory;
-    const std::string path = pathBytes(directory.filePath("panel.uir")).toStdString();
+    const TempDir directory;
     const std::string resource = manyControls(1);
     const std::string largest =
         resource + "#" + std::string(kMaxResourceBytes - resource.size() - 2, 'x') + "\n";
     std::string text;
     std::string message;
-    writeFile(QByteArray::fromStdString(path), QByteArray::fromStdString(largest));
+    const std::string path = directory.write("panel.uir", largest);
     ASSERT_EQ(readResourceFile(path, text, message), ResourceStatus::ok) << message;
     EXPECT_EQ(text, largest);
     PanelResource panel{};
     EXPECT_EQ(readPanelResource(text, path, 1, panel, message), ResourceStatus::ok) << message;
-    writeFile(QByteArray::fromStdString(path), QByteArray::fromStdString(largest + "x"));
+    directory.write("panel.uir", largest + "x");
     EXPECT_EQ(readResourceFile(path, text, message), ResourceStatus::malformed);
     EXPECT_EQ(message, path + ": larger than 262144 bytes, the most a panel resource may be");
 }
 
 TEST(ResourceText, MissingFileIsMissingNotMalformed) {
-    QTemporaryDir directory;
-    const std::string absent = pathBytes(directory.filePath("absent.uir")).toStdString();
+    const TempDir directory;
+    const std::string absent = utf8_of(directory.path() / "absent.uir");
     std::string text;
     std::string message;
     EXPECT_EQ(readResourceFile(absent, text, message), ResourceStatus::missing);

@@ -1,34 +1,28 @@
-// The panel most window tests use: loaded from a resource written to a
-// temporary directory, its callbacks recording, discarded at the end.
+// The panel most window tests use, on either backend: loaded from a resource
+// written to a temporary directory, shown, its callbacks recording,
+// discarded at the end. Each backend's recorder_window.h reaches its window.
 #pragma once
 
-#include <QByteArray>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <string>
 
+#include "durations/temp_file.h"
 #include "recorder_resource.h"
-#include "ui_platform/qt/panel_window.h"
 
 class RecorderPanel {
   public:
     // Loads and shows the panel and forgets the events showing it raised.
-    RecorderPanel();
+    explicit RecorderPanel(const char *resource = kRecorderResource);
     ~RecorderPanel();
     RecorderPanel(const RecorderPanel &) = delete;
     RecorderPanel &operator=(const RecorderPanel &) = delete;
 
     int handle() const { return handle_; }
-    const QByteArray &resourcePath() const { return path_; }
-    PanelWindow *window() const;
-    QLineEdit *text(int id) const;
-    QPushButton *button(int id) const;
+    const std::string &resourcePath() const { return path_; }
     // The control's value as the program reads it, through GetCtrlAttribute.
     std::string value(int control) const;
 
   private:
-    QTemporaryDir directory_;
-    QByteArray path_;
+    TempDir directory_;
+    std::string path_;
     int handle_ = -1;
 };

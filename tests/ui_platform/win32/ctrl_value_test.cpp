@@ -1,5 +1,6 @@
-// Control values on Windows: setting one shows it by the display rule and
-// raises nothing; what the user changes is kept as UTF-8.
+// Control values on Windows: setting one raises nothing, though the system
+// tells it as an edit; what the user changes is kept as UTF-8; a long text
+// shows its end, the whole as its tooltip.
 #include <windows.h>
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dialog_title.h"
 #include "recorder_window.h"
 #include "recording_callbacks.h"
 #include "ui_platform/ui_platform.h"
@@ -14,64 +16,15 @@
 
 namespace {
 
-// "파일을 선택하세요." in code page 949.
-const char kTitle949[] = "\xC6\xC4\xC0\xCF\xC0\xBB\x20\xBC\xB1\xC5\xC3\xC7\xCF\xBC\xBC\xBF\xE4\x2E";
-
-struct ShownCase {
-    const char *name;
-    const char *bytes;
-    std::wstring shown;
-};
-
-class ShownValue : public testing::TestWithParam<ShownCase> {};
-
-TEST_P(ShownValue, IsShownByTheDisplayRuleAndKeptExactly) {
-    const RecorderWindow panel;
-    for (const int text : {kNameText, kShownText}) {
-        ASSERT_EQ(SetCtrlAttribute(panel.handle(), text, ATTR_CTRL_VAL, GetParam().bytes), 0);
-        EXPECT_EQ(windowText(panel.control(text)), GetParam().shown) << "control " << text;
-        EXPECT_EQ(panel.value(text), GetParam().bytes) << "control " << text;
-    }
-}
-
-const ShownCase kShown[] = {
-    {"Empty", "", L""},
-    {"Total", "4:15:30", L"4:15:30"},
-    {"Utf8Path", "C:\\\xED\x95\x9C\\t.txt", L"C:\\\xD55C\\t.txt"},
-    {"DialogTitleIn949", kTitle949, L"\xD30C\xC77C\xC744 \xC120\xD0DD\xD558\xC138\xC694."},
-    {"Latin1IsNot949", "caf\xE9", L"caf\xFFFD"},
-};
-
-std::wstring cueBanner(HWND text) {
-    wchar_t cue[256] = L"";
-    SendMessageW(text, EM_GETCUEBANNER, reinterpret_cast<WPARAM>(cue), 256);
-    return cue;
-}
-
-// The placeholder is the edit control's cue banner; the value stays empty.
-TEST_P(ShownValue, AsAPlaceholderIsTheCueBannerAndNoValue) {
-    const RecorderWindow panel;
-    ASSERT_EQ(SetCtrlAttribute(panel.handle(), kShownText, ATTR_PLACEHOLDER_TEXT, GetParam().bytes), 0);
-    EXPECT_EQ(cueBanner(panel.control(kShownText)), GetParam().shown);
-    EXPECT_EQ(windowText(panel.control(kShownText)), L"");
-    EXPECT_EQ(panel.value(kShownText), "");
-    char placeholder[64];
-    ASSERT_EQ(GetCtrlAttribute(panel.handle(), kShownText, ATTR_PLACEHOLDER_TEXT, placeholder), 0);
-    EXPECT_STREQ(placeholder, GetParam().bytes);
-}
-
-INSTANTIATE_TEST_SUITE_P(Each, ShownValue, testing::ValuesIn(kShown),
-                         [](const testing::TestParamInfo<ShownCase> &info) { return info.param.name; });
-
 // SetWindowText sends EN_CHANGE as an edit by the user would.
-TEST(ControlValue, SettingRaisesNoEventAndIsNoEdit) {
+TEST(EditControl, SettingRaisesNoEventAndIsNoEdit) {
     const RecorderWindow panel;
     ASSERT_EQ(SetCtrlAttribute(panel.handle(), kNameText, ATTR_CTRL_VAL, kTitle949), 0);
     EXPECT_EQ(recordedEvents(), std::vector<RecordedEvent>{});
     EXPECT_EQ(panel.value(kNameText), kTitle949);
 }
 
-TEST(ControlValue, WhatTheUserChangesIsKeptAsUtf8) {
+TEST(EditControl, WhatTheUserChangesIsKeptAsUtf8) {
     const RecorderWindow panel;
     ASSERT_EQ(SetCtrlAttribute(panel.handle(), kNameText, ATTR_CTRL_VAL, "\xB0\xA1"), 0);  // "가" in 949
     const HWND name = panel.control(kNameText);
@@ -123,7 +76,7 @@ int drawnWidth(HWND tips, const std::wstring &line) {
 // The tooltip holds the whole text in lines that fit the screen, broken
 // after a folder where one fits, so that a long path can be read to its
 // file's name.
-TEST(ControlValue, ALongTextShowsItsEndAndIsItsTooltipInLinesThatFitTheScreen) {
+TEST(EditControl, ALongTextShowsItsEndAndIsItsTooltipInLinesThatFitTheScreen) {
     const RecorderWindow panel;
     const HWND shown = panel.control(kShownText);
     std::string deep = "C:\\" + std::string(300, 'n') + "\\";  // one name wider than the screen
@@ -162,17 +115,6 @@ TEST(ControlValue, ALongTextShowsItsEndAndIsItsTooltipInLinesThatFitTheScreen) {
     ASSERT_EQ(SetCtrlAttribute(panel.handle(), kShownText, ATTR_CTRL_VAL, "C:\\laps.txt"), 0);
     EXPECT_EQ(SendMessageW(shown, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
     EXPECT_EQ(tipOf(panel.window(), shown), L"");
-}
-
-TEST(ControlValue, BadPanelControlOrAttributeIsRefused) {
-    const RecorderWindow panel;
-    for (const auto [target, control, attribute] :
-         {std::array{panel.handle() + 1, kNameText, ATTR_CTRL_VAL},
-          std::array{panel.handle(), 99, ATTR_CTRL_VAL}, std::array{panel.handle(), kGoButton, ATTR_CTRL_VAL},
-          std::array{panel.handle(), kNameText, ATTR_CTRL_VAL + 1}}) {
-        EXPECT_EQ(SetCtrlAttribute(target, control, attribute, "x"), UI_ERR_BAD_ARGUMENT);
-    }
-    EXPECT_EQ(windowText(panel.control(kGoButton)), L"&Go");
 }
 
 }  // namespace

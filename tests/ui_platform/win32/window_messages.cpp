@@ -38,9 +38,9 @@ HGLOBAL sendDrop(HWND window, const std::vector<std::string> &names) {
     return memory;
 }
 
-void typeKey(HWND control, WPARAM key) {
+void typeKey(HWND control, WPARAM key, LPARAM flags) {
     SetFocus(control);
-    PostMessageW(control, WM_KEYDOWN, key, 1);
-    PostMessageW(control, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
+    PostMessageW(control, WM_KEYDOWN, key, 1 | flags);
+    PostMessageW(control, WM_KEYUP, key, 1 | flags | (1u << 30) | (1u << 31));
     settle();
 }

@@ -18,5 +18,5 @@ std::wstring windowText(HWND window);
 HGLOBAL sendDrop(HWND window, const std::vector<std::string> &names);
 
 // Presses and releases `key` on the focused control, through the program's
-// loop.
-void typeKey(HWND control, WPARAM key);
+// loop; `flags` are the key messages' own (the extended-key bit).
+void typeKey(HWND control, WPARAM key, LPARAM flags = 0);

@@ -1,11 +1,8 @@
 // A panel's window on Windows: built as its resource says at the system's
-// DPI, and what happens to it reaching the program as callback events: a
-// close request (the window stays), activation, keyboard focus, clicks, and
-// Enter pressing the focused button or the default one.
+// DPI, and the dialog manager's commands pressing no button.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "recorder_window.h"
@@ -99,116 +96,9 @@ TEST(LoadedWindow, IsLaidOutAgainWhenItsDpiChanges) {
     expectLaidOutAt(panel, 192);
 }
 
-struct CloseRequest {
-    const char *name;
-    std::function<void(HWND)> request;
-};
-
-class CloseRequested : public testing::TestWithParam<CloseRequest> {};
-
-TEST_P(CloseRequested, RaisesCloseAndTheWindowStays) {
-    const RecorderWindow panel;
-    GetParam().request(panel.window());
-    settle();
-    EXPECT_EQ(recordedEvents(),
-              (std::vector<RecordedEvent>{{panel.handle(), kPanelItself, EVENT_CLOSE, {}}}));
-    EXPECT_TRUE(IsWindow(panel.window()));
-    EXPECT_TRUE(IsWindowVisible(panel.window()));
-}
-
-const CloseRequest kCloseRequests[] = {
-    {"ByACloseMessage", [](HWND window) { SendMessageW(window, WM_CLOSE, 0, 0); }},
-    {"ByThePostedCloseMessage", [](HWND window) { PostMessageW(window, WM_CLOSE, 0, 0); }},
-    {"ByTheSystemMenu", [](HWND window) { SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-};
-
-INSTANTIATE_TEST_SUITE_P(Each, CloseRequested, testing::ValuesIn(kCloseRequests),
-                         [](const testing::TestParamInfo<CloseRequest> &info) { return info.param.name; });
-
 RecordedEvent event(const RecorderWindow &panel, int control, int code) {
     return {panel.handle(), control, code, {}};
 }
-
-TEST(WindowEvents, ClickingAButtonCommitsIt) {
-    const RecorderWindow panel;
-    for (const int button : {kGoButton, kOtherButton}) {
-        recordedEvents().clear();
-        SendMessageW(panel.control(button), BM_CLICK, 0, 0);
-        EXPECT_EQ(recordedOf(EVENT_COMMIT), std::vector{event(panel, button, EVENT_COMMIT)})
-            << "button " << button;
-    }
-}
-
-TEST(WindowEvents, KeyboardFocusRaisesControlFocusEvents) {
-    const RecorderWindow panel;
-    SetFocus(panel.control(kNameText));
-    recordedEvents().clear();
-    SetFocus(panel.control(kShownText));  // no callback
-    SetFocus(panel.control(kOtherButton));
-    SetFocus(panel.control(kNameText));
-    EXPECT_EQ(recordedEvents(),
-              (std::vector{
-                  event(panel, kNameText, EVENT_LOST_FOCUS), event(panel, kOtherButton, EVENT_GOT_FOCUS),
-                  event(panel, kOtherButton, EVENT_LOST_FOCUS), event(panel, kNameText, EVENT_GOT_FOCUS)}));
-}
-
-TEST(WindowEvents, ActivationRaisesPanelFocusEvents) {
-    const RecorderWindow panel;
-    SetActiveWindow(panel.window());
-    settle();
-    const HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100,
-                                       100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetActiveWindow(other);
-    settle();
-    SetActiveWindow(panel.window());
-    settle();
-    DestroyWindow(other);
-    std::vector<RecordedEvent> atThePanel;
-    for (const RecordedEvent &recorded : recordedEvents()) {
-        if (recorded.control == kPanelItself) atThePanel.push_back(recorded);
-    }
-    EXPECT_EQ(atThePanel, (std::vector{event(panel, kPanelItself, EVENT_LOST_FOCUS),
-                                       event(panel, kPanelItself, EVENT_GOT_FOCUS)}));
-}
-
-struct KeyCase {
-    const char *name;
-    int focused;
-    WPARAM key;
-    int pressed;  // the button committed, or 0 for none
-};
-
-class KeyInWindow : public testing::TestWithParam<KeyCase> {};
-
-TEST_P(KeyInWindow, EnterPressesTheFocusedButtonOrTheDefaultOneOnce) {
-    const RecorderWindow panel;
-    SetActiveWindow(panel.window());
-    settle();
-    SetFocus(panel.control(GetParam().focused));
-    recordedEvents().clear();
-    typeKey(panel.control(GetParam().focused), GetParam().key);
-    const std::vector<RecordedEvent> expected =
-        GetParam().pressed != 0 ? std::vector{event(panel, GetParam().pressed, EVENT_COMMIT)}
-                                : std::vector<RecordedEvent>{};
-    EXPECT_EQ(recordedOf(EVENT_COMMIT), expected);
-    for (const RecordedEvent &recorded : recordedEvents()) {
-        EXPECT_NE(recorded.control, kPanelItself) << "Escape or Enter raised a panel event";
-    }
-    EXPECT_TRUE(IsWindowVisible(panel.window()));
-}
-
-const KeyCase kKeys[] = {
-    {"ReturnInEditableText", kNameText, VK_RETURN, kGoButton},
-    {"ReturnInReadOnlyText", kShownText, VK_RETURN, kGoButton},
-    {"ReturnOnAnotherButton", kOtherButton, VK_RETURN, kOtherButton},
-    {"ReturnOnTheDefaultButton", kGoButton, VK_RETURN, kGoButton},
-    {"LetterInText", kNameText, 'A', 0},
-    {"EscapeOnAnotherButton", kOtherButton, VK_ESCAPE, 0},
-    {"EscapeInText", kNameText, VK_ESCAPE, 0},
-};
-
-INSTANTIATE_TEST_SUITE_P(Each, KeyInWindow, testing::ValuesIn(kKeys),
-                         [](const testing::TestParamInfo<KeyCase> &info) { return info.param.name; });
 
 // Two buttons whose ids are those of the dialog manager's commands.
 const char kDialogIds[] = R"([panel.1]
@@ -240,7 +130,7 @@ callback = "recordControl"
 
 // The dialog manager sends Escape and Enter as commands 2 (IDCANCEL) and 1
 // (IDOK), which may be control ids too: they press no button.
-TEST(WindowEvents, DialogCommandsAreNotClicks) {
+TEST(LoadedWindow, DialogCommandsAreNotClicks) {
     const RecorderWindow panel(kDialogIds);
     ASSERT_NE(panel.control(IDCANCEL), nullptr);
     for (const WPARAM command : {IDOK, IDCANCEL}) {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "drop_sequence.h"
-#include "recorder_panel.h"
+#include "recorder_window.h"
 #include "recording_callbacks.h"
 #include "ui_platform/ui_platform.h"
 
@@ -23,20 +23,20 @@ const std::vector<std::string> kLocalPaths = {"/home/ann/times.txt", "/srv/caf\x
 struct DropPlace {
     const char *name;
     // The receiver and the position in its coordinates.
-    std::function<std::pair<QObject *, QPoint>(const RecorderPanel &)> place;
+    std::function<std::pair<QObject *, QPoint>(const RecorderWindow &)> place;
 };
 
 const DropPlace kPlaces[] = {
     {"OnTheWindow",
-     [](const RecorderPanel &panel) {
+     [](const RecorderWindow &panel) {
          return std::pair<QObject *, QPoint>(panel.window(), {300, 140});
      }},
     {"OnATextControl",
-     [](const RecorderPanel &panel) {
+     [](const RecorderWindow &panel) {
          return std::pair<QObject *, QPoint>(panel.text(kNameText), {5, 5});
      }},
     {"ThroughTheWindowSystemOverATextControl",
-     [](const RecorderPanel &panel) {
+     [](const RecorderWindow &panel) {
          return std::pair<QObject *, QPoint>(panel.window()->windowHandle(),
                                              panel.text(kNameText)->geometry().center());
      }},
@@ -49,7 +49,7 @@ class FileDrop : public testing::TestWithParam<DropPlace> {
         return dragAndDrop(target, position, list, plainText);
     }
 
-    RecorderPanel panel_;
+    RecorderWindow panel_;
 };
 
 TEST_P(FileDrop, GivesThePanelCallbackTheLocalPathsNotText) {

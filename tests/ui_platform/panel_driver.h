@@ -1,0 +1,83 @@
+// A loaded panel's window driven as a user and the system would drive it, on
+// whichever backend the tests are built with (qt/ or win32/ beside this
+// header): the layer's tests and the program's run the same cases on both.
+// Panels and controls are named by handle and id, texts are UTF-8.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Takes the events that wait, through the program's own loop, and returns.
+void settle();
+
+// Makes the panel's window the active one.
+void activate(int panel);
+
+// Moves the keyboard focus to `control`.
+void focusOn(int panel, int control);
+
+// Clicks `button` of `panel`.
+void clickButton(int panel, int button);
+
+// Presses and releases `key` with the focus in `control`, the window active.
+enum class PanelKey { returnKey, keypadEnter, escape, letterA };
+void pressKey(int panel, int control, PanelKey key);
+
+// Drops the files at `paths` onto `control` as the desktop does; false when
+// the window refused the drop.
+bool dropFiles(int panel, int control, const std::vector<std::string> &paths);
+
+// Whether the panel's window is shown on the screen.
+bool isShown(int panel);
+
+// The text `control` shows the user, which the display rule may have made of
+// other bytes than its value; the placeholder a text control shows while it
+// is empty; the title of the panel's window.
+std::string shownText(int panel, int control);
+std::string shownPlaceholder(int panel, int control);
+std::string shownTitle(int panel);
+
+// Each way in which this platform asks a window to close.
+struct CloseRequest {
+    const char *name;
+    void (*request)(int panel);
+};
+const std::vector<CloseRequest> &closeRequests();
+
+// `bytes` decoded by the backend's own code page 949 table.
+std::string decodedCp949(std::string_view bytes);
+
+// A top-level window of the test's own, shown, which can take the
+// activation from a panel.
+class AnotherWindow {
+  public:
+    AnotherWindow();
+    ~AnotherWindow();
+    AnotherWindow(const AnotherWindow &) = delete;
+    AnotherWindow &operator=(const AnotherWindow &) = delete;
+
+    void activate();
+
+    struct Hands;
+
+  private:
+    std::unique_ptr<Hands> hands_;
+};
+
+// What the user does in the next file dialog the program opens: choose the
+// file at `path`, or cancel when `path` is empty.
+class NextFileDialogChoice {
+  public:
+    explicit NextFileDialogChoice(std::string path);
+    ~NextFileDialogChoice();
+    NextFileDialogChoice(const NextFileDialogChoice &) = delete;
+    NextFileDialogChoice &operator=(const NextFileDialogChoice &) = delete;
+
+    bool wasSeen() const;
+
+  private:
+    struct Hands;
+    std::unique_ptr<Hands> hands_;
+};
