@@ -17,6 +17,11 @@
 # whose durasum-cli is timed on every shape in the same hyperfine run, so
 # that the two are compared under the same load: the table then gives each
 # build's ratio to wc -l and the ratio of this build to that one.
+# MATRIX_WINDOWS, when set, is a Windows build (the windows preset's) whose
+# durasum-cli.exe is timed the same way under Wine, in the prefix that
+# scripts/wine-prefix made in its source tree (or $WINEPREFIX), with its
+# start-up timed on the empty file; the table then gives its ratio to wc -l
+# and to the Linux build.
 set -eu
 bin=$(cd "${1:-build/release}" && pwd)/bin
 size=${2:-268435456}
@@ -29,12 +34,25 @@ if [ -n "${MATRIX_BASE:-}" ]; then
     base=$(cd "$MATRIX_BASE" && pwd)/bin
     [ -x "$base/durasum-cli" ] || { echo "matrix.sh: $base/durasum-cli is missing" >&2; exit 1; }
 fi
+exe=
+if [ -n "${MATRIX_WINDOWS:-}" ]; then
+    exe=$(cd "$MATRIX_WINDOWS" && pwd)/bin/durasum-cli.exe
+    [ -f "$exe" ] || { echo "matrix.sh: $exe is missing" >&2; exit 1; }
+    export WINEPREFIX="${WINEPREFIX:-$(cd "$MATRIX_WINDOWS/../.." && pwd)/build/wine-prefix}" WINEDEBUG=-all
+    # Kept running through the timed runs, so that none pays its start.
+    wineserver -p 60 2>/dev/null || :  # or it already runs
+fi
+# Runs durasum-cli.exe on the file $1 under Wine, which takes it by its
+# Windows name.
+on_wine() { wine "$exe" "$(winepath -w "$1")"; }
 export LC_ALL=C
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT INT TERM
 
 "$bin/make_corpus" --list >"$dir/shapes"
 echo "scanner: $("$bin/durasum-cli" --debug /dev/null 2>&1 >/dev/null | sed -n 's/^durasum-cli: scanner: //p')"
+[ -z "$exe" ] || echo "scanner of the Windows build: $(wine "$exe" --debug NUL 2>&1 >/dev/null | tr -d '\r' |
+    sed -n 's/^durasum-cli: scanner: //p')"
 set --
 while IFS="$(printf '\t')" read -r shape what; do
     file=$dir/$shape.txt
@@ -49,25 +67,32 @@ while IFS="$(printf '\t')" read -r shape what; do
         [ "$("$base/durasum-cli" "$file")" = "$want" ] || { echo "matrix.sh: $shape: base build differs" >&2; exit 1; }
         set -- "$@" -n "$shape base" "$base/durasum-cli $file"
     fi
+    if [ -n "$exe" ]; then
+        [ "$(on_wine "$file" | tr -d '\r')" = "$want" ] || { echo "matrix.sh: $shape: Windows build differs" >&2; exit 1; }
+        set -- "$@" -n "$shape exe" "wine $exe '$(winepath -w "$file")'"
+    fi
 done <"$dir/shapes"
 for shape in dense mixed; do
     set -- "$@" -n "$shape window" "$bin/window_calculate $dir/$shape.txt"
 done
 : >"$dir/empty"
 set -- "$@" -n "empty cli" "$bin/durasum-cli $dir/empty" -n "empty window" "$bin/window_calculate $dir/empty"
+[ -z "$exe" ] || set -- "$@" -n "empty exe" "wine $exe '$(winepath -w "$dir/empty")'"
 cat "$dir"/*.txt >/dev/null  # into the page cache
 
 hyperfine -N --style basic --warmup 1 --runs "$runs" --export-csv "$dir/times.csv" "$@" >"$dir/hyperfine.txt"
 
 echo
 echo "median wall time, one thread, $runs runs each (same hyperfine run):"
-awk -F, -v base="$base" 'NR > 1 { split($1, n, " "); t[n[1], n[2]] = $4; if (!(n[1] in seen)) { seen[n[1]] = 1; order[++k] = n[1] } }
+awk -F, -v base="$base" -v exe="$exe" 'NR > 1 { split($1, n, " "); t[n[1], n[2]] = $4; if (!(n[1] in seen)) { seen[n[1]] = 1; order[++k] = n[1] } }
     END {
         printf "| %-13s | %12s | %9s | %9s | %13s | %21s |", "shape", "durasum-cli", "wc -l", "cli / wc",
             "window / cli", "without start-up"
         if (base) printf " %9s | %10s |", "base / wc", "cli / base"
+        if (exe) printf " %9s | %9s | %21s |", "exe / wc", "exe / cli", "without Wine start-up"
         printf "\n|---------------|--------------|-----------|-----------|---------------|-----------------------|"
         if (base) printf "-----------|------------|"
+        if (exe) printf "-----------|-----------|-----------------------|"
         printf "\n"
         for (i = 1; i <= k; i++) {
             s = order[i]
@@ -80,9 +105,13 @@ awk -F, -v base="$base" 'NR > 1 { split($1, n, " "); t[n[1], n[2]] = $4; if (!(n
             printf "| %-13s | %10.3f s | %7.3f s | %8.2fx | %13s | %21s |", s, t[s, "cli"], t[s, "wc"],
                 t[s, "cli"] / t[s, "wc"], w, net
             if (base) printf " %8.2fx | %9.3fx |", t[s, "base"] / t[s, "wc"], t[s, "cli"] / t[s, "base"]
+            if (exe) printf " %8.2fx | %8.2fx | %20.2fx |", t[s, "exe"] / t[s, "wc"], t[s, "exe"] / t[s, "cli"],
+                (t[s, "exe"] - t["empty", "exe"]) / t[s, "cli"]
             printf "\n"
         }
-        printf "start-up (empty file): durasum-cli %.3f s, window %.3f s\n", t["empty", "cli"], t["empty", "window"]
+        printf "start-up (empty file): durasum-cli %.3f s, window %.3f s", t["empty", "cli"], t["empty", "window"]
+        if (exe) printf ", durasum-cli.exe under Wine %.3f s", t["empty", "exe"]
+        printf "\n"
     }' "$dir/times.csv"
 
 # Hardware cycles where the machine counts them; otherwise the time-stamp

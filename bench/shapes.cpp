@@ -154,6 +154,33 @@ void odd_fields(std::string *out, std::size_t size, std::uint64_t *state) {
     while (out->size() < size) *out += kLines[Next_Random(state) % 6];
 }
 
+// Seven-digit hours, then two blanks before the minutes: "1234567:  5:6".
+void blank_fields(std::string *out, std::size_t size, std::uint64_t *state) {
+    while (out->size() < size) {
+        const std::uint64_t r = Next_Random(state);
+        for (int i = 0; i < 7; ++i) *out += static_cast<char>('0' + (r >> (4 * i)) % 10);
+        out->append(1, ':').append(2, ' ');
+        *out += static_cast<char>('0' + (r >> 32) % 10);
+        *out += ':';
+        *out += static_cast<char>('0' + (r >> 40) % 10);
+        *out += '\n';
+    }
+}
+
+// Hours of sixteen digits, nearly all leading zeros: "0000000000000042:2:3".
+void zero_hours(std::string *out, std::size_t size, std::uint64_t *state) {
+    while (out->size() < size) {
+        const std::uint64_t r = Next_Random(state);
+        out->append(14, '0');
+        Append_Two_Digits(out, r % 100);
+        *out += ':';
+        *out += static_cast<char>('0' + (r >> 8) % 10);
+        *out += ':';
+        *out += static_cast<char>('0' + (r >> 16) % 10);
+        *out += '\n';
+    }
+}
+
 }  // namespace
 
 const Shape SHAPES[] = {
@@ -169,6 +196,8 @@ const Shape SHAPES[] = {
     {"seven-digits", "seven digits, no colon", seven_digits, false},
     {"long-hours", "hours of 6 to 10 digits", long_hours, false},
     {"odd-fields", "signs, blanks and odd separators in fields", odd_fields, false},
+    {"blank-fields", "seven-digit hours, two blanks before a field", blank_fields, false},
+    {"zero-hours", "hours of 16 digits, nearly all leading zeros", zero_hours, false},
     {nullptr, nullptr, nullptr, false},
 };
 
