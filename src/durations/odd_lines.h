@@ -12,10 +12,12 @@
 // Adds up what each of texts[0] to texts[count - 1] adds under the
 // conversion of Scan_HMS, the text taken up to its line feed, and sets bit
 // i % 64 of left[i / 64] for each text whose value it leaves to that
-// conversion (clearing the others' bits): two blanks before a field,
-// sixteen digits of hours or more, and three fields whose hours do not fit
-// an int. A text starts with a digit or a colon, and 24 bytes from it may
-// be read; count is at most SHORT_HOURS_MAX.
+// conversion (clearing the others' bits): every text of three fields whose
+// hours do not fit an int, and, as the way of reading may need, texts with
+// more blanks before a field than it reads in a word, or 24 digits of hours
+// or more. A text starts with a digit or a colon, and ends with a line feed
+// in the same piece; 24 bytes from it, and 8 past its hours, may be read.
+// count is at most SHORT_HOURS_MAX.
 using SumOddLines = std::int64_t (*)(char *const *texts, int count, std::uint64_t *left);
 
 std::int64_t Sum_Odd_Lines_Portable(char *const *texts, int count, std::uint64_t *left);

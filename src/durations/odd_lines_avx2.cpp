@@ -8,6 +8,7 @@
 
 #include "durations/odd_lines.h"
 #include "durations/short_hours.h"
+#include "durations/word_numbers.h"
 #include "durations/words_avx2.h"
 
 namespace {
@@ -46,21 +47,38 @@ struct FieldBytes {
     return FieldBytes{_mm256_or_si256(classes, space), _mm256_xor_si256(bytes, _mm256_set1_epi8('0'))};
 }
 
-// One "%2d" conversion in each lane, from the bit offset `from`: a blank,
-// a sign, then one or two digits (one after a sign).
+// One "%2d" conversion in each lane, from the bit offset `from`: blanks, a
+// sign, then one or two digits (one after a sign).
 struct LaneField {
-    __m256i end;         // the bit offset after the field
-    __m256i value;       // signed, in the whole lane
-    __m256i converted;   // 1 or 0
-    __m256i two_blanks;  // not 0 where a second blank follows the first
+    __m256i end;        // the bit offset after the field
+    __m256i value;      // signed, in the whole lane
+    __m256i converted;  // 1 or 0
+    __m256i unsure;     // not 0 where the reading cannot tell the field
 };
 
+// Reads at most one blank where `RUNS` is false (then `unsure` where a
+// second follows), else runs of blanks (then `unsure` where the field may
+// go on past the eight bytes): the runs cost some ten instructions a line,
+// and few lines have them.
+template <bool RUNS>
 [[gnu::target("avx2"), gnu::always_inline]] inline LaneField read_field(const FieldBytes &f, __m256i from) {
     const __m256i one = _mm256_set1_epi64x(1);
     const __m256i eight = _mm256_set1_epi64x(8);
     static_assert(SKIP == 8 && DIGIT == 1);  // a blank is a shift of 8 bits; a digit, bit 0
-    const __m256i blank = _mm256_and_si256(_mm256_srlv_epi64(f.classes, from), eight);
-    const __m256i at_sign = _mm256_add_epi64(from, blank);
+    __m256i at_sign;
+    if constexpr (RUNS) {
+        // The run of blanks from `from`: the lowest byte that is not one
+        // isolated, the bytes below it set, and their SKIP bits summed, 8 a
+        // byte, which is the run's length in bits.
+        const __m256i skips = _mm256_set1_epi8(SKIP);
+        const __m256i not_blank = _mm256_andnot_si256(_mm256_srlv_epi64(f.classes, from), skips);
+        const __m256i first_not_blank =
+            _mm256_and_si256(not_blank, _mm256_sub_epi64(_mm256_setzero_si256(), not_blank));
+        const __m256i run = _mm256_and_si256(_mm256_sub_epi64(first_not_blank, one), skips);
+        at_sign = _mm256_add_epi64(from, _mm256_sad_epu8(run, _mm256_setzero_si256()));
+    } else {
+        at_sign = _mm256_add_epi64(from, _mm256_and_si256(_mm256_srlv_epi64(f.classes, from), eight));
+    }
     const __m256i sign_classes = _mm256_srlv_epi64(f.classes, at_sign);
     const __m256i sign = _mm256_and_si256(_mm256_srli_epi64(sign_classes, 1), eight);
     const __m256i minus = _mm256_set1_epi64x(MINUS);
@@ -75,9 +93,51 @@ struct LaneField {
     const __m256i pair = _mm256_maddubs_epi16(values, _mm256_set1_epi64x(0x010A));
     const __m256i first = _mm256_and_si256(values, _mm256_set1_epi64x(0xFF));
     const __m256i magnitude = _mm256_blendv_epi8(first, pair, _mm256_sub_epi64(_mm256_setzero_si256(), two));
-    return LaneField{_mm256_add_epi64(at_digits, _mm256_slli_epi64(_mm256_add_epi64(converted, two), 3)),
-                     _mm256_sub_epi64(_mm256_xor_si256(magnitude, negative), negative), converted,
-                     _mm256_and_si256(sign_classes, blank)};
+    const __m256i end = _mm256_add_epi64(at_digits, _mm256_slli_epi64(_mm256_add_epi64(converted, two), 3));
+    __m256i unsure;
+    if constexpr (RUNS) {
+        // The last byte looked at, the one after the first digit (or the
+        // first digit's place, where none converted or a sign stands
+        // before it), must lie in the eight.
+        const __m256i last_seen = _mm256_add_epi64(
+            at_digits, _mm256_slli_epi64(_mm256_andnot_si256(_mm256_srli_epi64(sign, 3), converted), 3));
+        unsure = _mm256_cmpgt_epi64(last_seen, _mm256_set1_epi64x(63));
+    } else {
+        unsure = _mm256_cmpeq_epi64(_mm256_and_si256(sign_classes, _mm256_set1_epi64x(SKIP)),
+                                    _mm256_set1_epi64x(SKIP));
+    }
+    return LaneField{end, _mm256_sub_epi64(_mm256_xor_si256(magnitude, negative), negative), converted,
+                     unsure};
+}
+
+// The minutes and the seconds after the hours' colon, in each lane.
+struct LaneFields {
+    LaneField minutes;
+    LaneField seconds;
+    __m256i minutes_colon;  // 1 or 0
+    __m256i unsure;         // not 0 where the conversion would read what the reading cannot tell
+};
+
+template <bool RUNS>
+[[gnu::target("avx2"), gnu::always_inline]] inline LaneFields read_fields(const FieldBytes &f,
+                                                                          __m256i hours_colon) {
+    const __m256i one = _mm256_set1_epi64x(1);
+    const LaneField minutes = read_field<RUNS>(f, _mm256_set1_epi64x(8));
+    const __m256i minutes_colon =
+        _mm256_and_si256(_mm256_srli_epi64(_mm256_srlv_epi64(f.classes, minutes.end), 1), minutes.converted);
+    const LaneField seconds =
+        read_field<RUNS>(f, _mm256_add_epi64(minutes.end, _mm256_slli_epi64(minutes_colon, 3)));
+    // What cannot be told matters only where the conversion reads it: the
+    // minutes after the hours' colon, the seconds after the minutes'. With
+    // runs of blanks the byte at the minutes' end, looked at for a colon,
+    // must lie in the eight bytes too; with one blank at most it always does.
+    __m256i minutes_unsure = minutes.unsure;
+    if constexpr (RUNS) minutes_unsure = _mm256_cmpgt_epi64(minutes.end, _mm256_set1_epi64x(63));
+    const __m256i seconds_unsure =
+        RUNS ? _mm256_and_si256(seconds.unsure, _mm256_cmpeq_epi64(minutes_colon, one)) : seconds.unsure;
+    const __m256i unsure = _mm256_and_si256(_mm256_cmpeq_epi64(hours_colon, one),
+                                            _mm256_or_si256(minutes_unsure, seconds_unsure));
+    return LaneFields{minutes, seconds, minutes_colon, unsure};
 }
 
 // Eight digit bytes of 0 to 9 in each lane, the first the most
@@ -97,8 +157,31 @@ struct FourLines {
     unsigned left;  // bit k set where the text of lane k is left
 };
 
+// What the four lines add, from their hours and fields.
+[[gnu::target("avx2"), gnu::always_inline]] inline FourLines four_of(const LaneFields &fields, __m256i hours,
+                                                                     __m256i hours_length, __m256i too_long,
+                                                                     __m256i hours_colon) {
+    const __m256i one = _mm256_set1_epi64x(1);
+    const __m256i some_hours =
+        _mm256_andnot_si256(too_long, _mm256_cmpgt_epi64(hours_length, _mm256_setzero_si256()));
+    const __m256i fields_ones =
+        _mm256_and_si256(_mm256_and_si256(hours_colon, fields.minutes.converted),
+                         _mm256_and_si256(fields.minutes_colon, fields.seconds.converted));
+    const __m256i three = _mm256_and_si256(_mm256_cmpeq_epi64(fields_ones, one), some_hours);
+    const __m256i left =
+        _mm256_or_si256(_mm256_or_si256(too_long, _mm256_and_si256(fields.unsure, some_hours)),
+                        _mm256_and_si256(three, _mm256_cmpgt_epi64(hours, _mm256_set1_epi64x(INT_MAX))));
+    const __m256i value =
+        _mm256_add_epi64(_mm256_add_epi64(_mm256_mul_epu32(hours, _mm256_set1_epi64x(3600)),
+                                          _mm256_mul_epi32(fields.minutes.value, _mm256_set1_epi64x(60))),
+                         fields.seconds.value);
+    return FourLines{_mm256_and_si256(value, _mm256_andnot_si256(left, three)),
+                     static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(left)))};
+}
+
 // The texts at[0] to at[3]: their hours read from the sixteen bytes at each
-// text, then the fields from the eight bytes at the hours' end.
+// text (24 where all sixteen are digits), then the fields from the eight
+// bytes at the hours' end.
 [[gnu::target("avx2"), gnu::always_inline]] inline FourLines read_four(char *const *at) {
     const __m256i one = _mm256_set1_epi64x(1);
     const __m256i zero_digit = _mm256_set1_epi8('0');
@@ -111,11 +194,18 @@ struct FourLines {
         const unsigned run = ((head_digits >> 8 * k) & 0xFF) | ((next_digits >> 8 * k) & 0xFF) << 8;
         length[k] = std::countr_zero(~run);  // 16 at most
     }
+    // Hours of sixteen digits or more (the only length with bit 4), read
+    // from a third word one lane at a time: rare but for runs of them, where
+    // the branch is steady.
+    const bool any_wide = ((length[0] | length[1] | length[2] | length[3]) & 16) != 0;
+    long long wide[4];
+    if (any_wide) {
+        for (int k = 0; k < 4; ++k) wide[k] = length[k] == 16 ? Hours_Of_Three_Words(at[k], &length[k]) : 0;
+    }
     const __m256i hours_length = _mm256_set_epi64x(length[3], length[2], length[1], length[0]);
     const FieldBytes f =
         field_bytes_of(Words_At(at[0] + length[0], at[1] + length[1], at[2] + length[2], at[3] + length[3]));
-    const __m256i sixteen = _mm256_set1_epi64x(16);
-    const __m256i too_long = _mm256_cmpeq_epi64(hours_length, sixteen);
+    const __m256i too_long = _mm256_cmpeq_epi64(hours_length, _mm256_set1_epi64x(HOURS_PAST_WORDS));
     // Most often in a run of such texts, none has a colon after its hours
     // (digits only): none has fields to read.
     const __m256i hours_colon = _mm256_and_si256(_mm256_srli_epi64(f.classes, 1), one);
@@ -132,34 +222,20 @@ struct FourLines {
         _mm256_or_si256(_mm256_sllv_epi64(next, shift),
                         _mm256_or_si256(_mm256_srlv_epi64(head, _mm256_sub_epi64(sixty_four, shift)),
                                         _mm256_sllv_epi64(head, _mm256_sub_epi64(shift, sixty_four))));
-    const __m256i hours = _mm256_add_epi64(
+    const __m256i two_words = _mm256_add_epi64(
         _mm256_mul_epu32(number_of_eight(high), _mm256_set1_epi64x(100000000)), number_of_eight(low));
+    const __m256i hours =
+        any_wide ? _mm256_blendv_epi8(two_words, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(wide)),
+                                      _mm256_cmpgt_epi64(hours_length, _mm256_set1_epi64x(15)))
+                 : two_words;
 
-    const LaneField minutes = read_field(f, _mm256_set1_epi64x(8));
-    const __m256i minutes_colon =
-        _mm256_and_si256(_mm256_srli_epi64(_mm256_srlv_epi64(f.classes, minutes.end), 1), minutes.converted);
-    const LaneField seconds =
-        read_field(f, _mm256_add_epi64(minutes.end, _mm256_slli_epi64(minutes_colon, 3)));
-
-    const __m256i some_hours =
-        _mm256_andnot_si256(too_long, _mm256_cmpgt_epi64(hours_length, _mm256_setzero_si256()));
-    const __m256i fields_ones = _mm256_and_si256(_mm256_and_si256(hours_colon, minutes.converted),
-                                                 _mm256_and_si256(minutes_colon, seconds.converted));
-    const __m256i three = _mm256_and_si256(_mm256_cmpeq_epi64(fields_ones, one), some_hours);
-    // Two blanks matter only after the hours' colon, where the conversion
-    // would go on to skip them.
-    const __m256i blanks = _mm256_and_si256(_mm256_or_si256(minutes.two_blanks, seconds.two_blanks),
-                                            _mm256_slli_epi64(hours_colon, 3));
-    const __m256i left = _mm256_or_si256(
-        _mm256_or_si256(too_long, _mm256_xor_si256(_mm256_cmpeq_epi64(blanks, _mm256_setzero_si256()),
-                                                   _mm256_set1_epi64x(-1))),
-        _mm256_and_si256(three, _mm256_cmpgt_epi64(hours, _mm256_set1_epi64x(INT_MAX))));
-    const __m256i value =
-        _mm256_add_epi64(_mm256_add_epi64(_mm256_mul_epu32(hours, _mm256_set1_epi64x(3600)),
-                                          _mm256_mul_epi32(minutes.value, _mm256_set1_epi64x(60))),
-                         seconds.value);
-    return FourLines{_mm256_and_si256(value, _mm256_andnot_si256(left, three)),
-                     static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(left)))};
+    // Runs of blanks are read only where one lane has a second blank; each
+    // way has its own copy of what follows, so that neither waits on the
+    // other's registers.
+    const LaneFields fields = read_fields<false>(f, hours_colon);
+    if (!_mm256_testz_si256(fields.unsure, fields.unsure))
+        return four_of(read_fields<true>(f, hours_colon), hours, hours_length, too_long, hours_colon);
+    return four_of(fields, hours, hours_length, too_long, hours_colon);
 }
 
 }  // namespace

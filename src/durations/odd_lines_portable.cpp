@@ -7,15 +7,12 @@
 
 namespace {
 
-// Hours of at most fifteen digits: Read_Hours reads them from two words.
-constexpr int HOURS_READ = 16;
-
 // Gives false where the text is left to the general conversion; else sets
 // *value to what it adds.
 bool odd_line_value(const char *text, std::int64_t *value) {
     int length = 0;
-    const std::int64_t hours = Read_Hours(text, HOURS_READ, &length);
-    if (length >= HOURS_READ) return false;
+    const std::int64_t hours = Read_Hours(text, &length);
+    if (length == HOURS_PAST_WORDS) return false;
     *value = 0;
     // No hours, or no colon after them: one field at most.
     if (length == 0 || text[length] != ':') return true;

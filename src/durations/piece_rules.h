@@ -56,7 +56,8 @@ struct PlainHours {
     constexpr std::uint64_t FIELD_BYTES = 0x0000FFFFFFFFFFFFULL;
     constexpr std::uint64_t FIELD_LIMIT = 0x000076767F76767FULL;
     int hours_length = 0;
-    const std::int64_t hours = Read_Hours(text, length, &hours_length);
+    std::int64_t hours = Read_Hours(text, &hours_length);
+    if (hours_length == HOURS_PAST_WORDS) hours = Long_Hours(text, length, &hours_length);
     // No hours, or hours that end at the piece's end or at anything but a
     // colon: one field at most, so the line adds nothing.
     if (hours_length == 0 || hours_length >= length || text[hours_length] != ':') return TOTAL_OK;

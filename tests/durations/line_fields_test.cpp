@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -21,19 +22,25 @@ TEST(ReadMinutesSeconds, AgreesWithScanHMSWhateverFollowsTheLine) {
     const char after[] = "0123456789: \t\n+-";
     for (int n = 0; n < 200000; ++n) {
         std::string line;
-        const int length = static_cast<int>(rng() % 10);
-        for (int i = 0; i < length; ++i) line += alphabet[rng() % (sizeof alphabet - 1)];
+        // Runs of up to seven blanks now and then, around the most that
+        // are skipped in a word.
+        const int length = static_cast<int>(rng() % 14);
+        for (int i = 0; i < length; ++i) {
+            const char c = alphabet[rng() % (sizeof alphabet - 1)];
+            line.append(is_skipped(c) && rng() % 3 == 0 ? 1 + rng() % 7 : 1, c);
+        }
         std::string buffer = line + '\n';
         for (int i = 0; i < 16; ++i) buffer += after[rng() % (sizeof after - 1)];
         int minutes = 0;
         int seconds = 0;
         const int got = Read_Minutes_Seconds(buffer.c_str(), &minutes, &seconds);
         if (got == LINE_FIELDS_LEFT) {
-            bool two_blanks = false;
-            for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-                two_blanks |= is_skipped(line[i]) && is_skipped(line[i + 1]);
+            std::size_t run = 0, longest = 0;
+            for (const char c : line) {
+                run = is_skipped(c) ? run + 1 : 0;
+                longest = std::max(longest, run);
             }
-            EXPECT_TRUE(two_blanks) << '"' << line << '"';
+            EXPECT_GT(longest, static_cast<std::size_t>(LINE_FIELD_BLANKS_MAX)) << '"' << line << '"';
             continue;
         }
         std::int64_t want_hours = 0;

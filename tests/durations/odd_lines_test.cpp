@@ -56,6 +56,10 @@ class OddTexts {
         std::string text = below(10) == 0 ? ":" : "";
         if (below(8) == 0) {
             text += kHours[below(6)];
+        } else if (below(10) == 0) {
+            // Sixteen digits of hours and more, nearly all leading zeros.
+            text += std::string(static_cast<std::size_t>(13 + below(12)), '0');
+            number(&text, 1 + below(3));
         } else {
             number(&text, below(3) == 0 ? 1 + below(16) : 1 + below(4));
         }
@@ -63,6 +67,8 @@ class OddTexts {
             text += below(12) == 0 ? pick(";: x") : ':';
             if (below(5) == 0) text += pick(" \t\v\f\r");
             if (below(12) == 0) text += pick(" \t\n");
+            // Runs of blanks around the most that a word's reading skips.
+            if (below(16) == 0) text += std::string(static_cast<std::size_t>(2 + below(6)), pick(" \t\r"));
             if (below(5) == 0) text += pick("+-");
             number(&text, below(8) == 0 ? below(4) : 1 + below(2));
         }
@@ -104,7 +110,7 @@ TEST_P(OddLinesOf, AddWhatTheConversionGivesAndLeaveOnlyWhatItMust) {
                 const std::string &text = texts[from + static_cast<std::size_t>(i)];
                 const Expected e = expected_of(text);
                 const bool is_left = (left[i / 64] >> (i % 64) & 1) != 0;
-                EXPECT_TRUE(e.may_be_left || !is_left) << '"' << text.substr(0, text.find('\n')) << '"';
+                EXPECT_TRUE(e.may_be_left || !is_left) << testing::PrintToString(text);
                 EXPECT_TRUE(!e.must_be_left || is_left) << '"' << text.substr(0, text.find('\n')) << '"';
                 if (!is_left) want += e.value;
             }

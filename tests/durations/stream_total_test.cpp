@@ -107,6 +107,13 @@ const std::string kEdges[] = {
              3) +
         "1234567890123456:00:00\n",
     repeated("0:00:01\n", 20) + "12345678901234567:00:00\n",
+    // Hours of 16 to 24 digits, mostly zeros, and runs of blanks before the
+    // fields, around the most that are read from a word.
+    repeated("1234567:  5:6\n0000000000000042:2:3\n00000000000000000000042:02:03\n1000000000000042:2:3\n"
+             "000000000000000000000042:2:3\n00000000000002147483647:0:0\n1:     5:6\n1:      5:6\n"
+             "12:\t\v\f\r 5: \t 6\n7:  +5:  -6\n",
+             3),
+    repeated("0:00:01\n", 20) + "0000000002147483648:00:00\n",
     // Hours that do not fit in a later piece of a long line, after a NUL, in
     // a last line without a line feed, after a sum that nearly does not.
     "1:00:00\r\n" + filler(1022, 'x') + "2147483648:00:00\n3:00:00\n",
