@@ -7,7 +7,7 @@
 #include "app/app_state.h"
 #include "durations/file_total.h"
 #include "durations/result_text.h"
-#include "program_window.h"
+#include "program_fixture.h"
 #include "sparse_file.h"
 #include "ui_platform/ui_platform.h"
 #include "window_driver.h"

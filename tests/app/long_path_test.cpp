@@ -7,7 +7,7 @@
 
 #include "app/app_state.h"
 #include "deep_file.h"
-#include "program_window.h"
+#include "program_fixture.h"
 #include "ui_platform/ui_platform.h"
 #include "window_driver.h"
 

@@ -1,7 +1,38 @@
 #include "program_fixture.h"
 
 #include "app/app_state.h"
-#include "ui_platform/panel_table.h"
 #include "ui_platform/ui_platform.h"
+#include "window_driver.h"
 
-PanelWindow *Program::window() const { return panelWindow(panelHandle); }
+ProgramWindow::ProgramWindow() {
+    panelHandle = LoadPanel(0, "Durasum.uir", 1);
+    EnableDragAndDrop(panelHandle);
+    DisplayPanel(panelHandle);
+}
+
+ProgramWindow::~ProgramWindow() {
+    DiscardPanel(panelHandle);
+    panelHandle = -1;
+}
+
+std::string ProgramWindow::shown(int control) const {
+    std::string value(UI_MAX_PATH_SIZE, '\0');
+    EXPECT_EQ(GetCtrlAttributeText(panelHandle, control, ATTR_CTRL_VAL, value.data(), value.size()), 0);
+    return value.c_str();
+}
+
+void ProgramWindow::show(int control, const std::string &bytes) {
+    ASSERT_EQ(SetCtrlAttribute(panelHandle, control, ATTR_CTRL_VAL, bytes.c_str()), 0);
+}
+
+void ProgramWindow::press(int button) { clickButton(panelHandle, button); }
+
+std::string ProgramWindow::writeDataFile(const std::string &name, const std::string &contents) {
+    return files_.write(name, contents);
+}
+
+void ProgramWindow::showEarlierTotal() {
+    show(PANEL_PATH, writeDataFile("earlier.txt", "0:00:05\n0:00:07\n"));
+    press(kCalculateButton);
+    ASSERT_EQ(shown(PANEL_RESULT), "0:00:12");
+}

@@ -1,13 +1,33 @@
-// The program as main starts it, its window reached as Qt's widgets.
+// The program as main starts it: its own resource, its own callbacks, drops
+// enabled and the panel shown; driven through its window as a user would, on
+// whichever backend the tests are built with.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "program_window.h"
-#include "ui_platform/qt/panel_window.h"
+#include <string>
 
-// The Qt windows of the program, for the tests that drive Qt itself.
-class Program : public ProgramWindow {
+#include "durations/temp_file.h"
+
+inline constexpr int kBrowseButton = 3;
+inline constexpr int kCalculateButton = 4;
+inline constexpr int kResetButton = 5;
+
+class ProgramWindow : public testing::Test {
   protected:
-    PanelWindow *window() const;
+    ProgramWindow();
+    ~ProgramWindow() override;
+
+    std::string shown(int control) const;  // the control's bytes
+    void show(int control, const std::string &bytes);
+    void press(int button);
+
+    // A data file in the test's own directory; gives its path.
+    std::string writeDataFile(const std::string &name, const std::string &contents);
+
+    // Shows the total of a small file, so that there is an earlier total to
+    // keep.
+    void showEarlierTotal();
+
+    TempDir files_;
 };

@@ -12,7 +12,7 @@
 
 #include "app/app_state.h"
 #include "durations/unreadable_file.h"
-#include "program_window.h"
+#include "program_fixture.h"
 #include "ui_platform/panel_table.h"
 #include "ui_platform/ui_platform.h"
 #include "window_driver.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "program_window.h"
+#include "program_fixture.h"
 #include "ui_platform/panel_table.h"
 #include "ui_platform/win32/panel_window.h"
 

@@ -4,7 +4,7 @@
 #include <commctrl.h>
 
 #include "app/app_state.h"
-#include "program_window.h"
+#include "program_fixture.h"
 #include "ui_platform/panel_table.h"
 #include "ui_platform/ui_platform.h"
 #include "ui_platform/win32/panel_window.h"

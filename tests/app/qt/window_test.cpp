@@ -7,12 +7,12 @@
 #include <QTest>
 
 #include "app/app_state.h"
-#include "program_fixture.h"
+#include "program_window.h"
 #include "ui_platform/ui_platform.h"
 
 namespace {
 
-TEST_F(Program, FocusChangesNeitherControl) {
+TEST_F(QtProgramWindow, FocusChangesNeitherControl) {
     show(PANEL_PATH, "/home/ann/times.txt");
     show(PANEL_RESULT, "4:15:30");
     QWidget other;
@@ -28,7 +28,7 @@ TEST_F(Program, FocusChangesNeitherControl) {
     EXPECT_EQ(shown(PANEL_RESULT), "4:15:30");
 }
 
-TEST_F(Program, TabGoesFromThePathToBrowseCalculateResetAndTheTotal) {
+TEST_F(QtProgramWindow, TabGoesFromThePathToBrowseCalculateResetAndTheTotal) {
     window()->activateWindow();
     QCoreApplication::processEvents();
     window()->control(PANEL_PATH)->setFocus();
