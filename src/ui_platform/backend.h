@@ -78,6 +78,11 @@ void setBackendBusy(bool busy);
 // held as setBackendBusy(true) holds it.
 void processDrawEvents();
 
+// The room a new window has on the screen it appears on (the screen less its
+// task bars and docks), in the panel's units: pixels at 96 dots per inch.
+// Gives false when the platform cannot tell.
+bool screenWorkArea(int &width, int &height);
+
 // The folder the running executable is in, without a final separator.
 std::string programDirectory();
 

@@ -7,6 +7,7 @@
 
 #include "ui_platform/native_file.h"
 #include "ui_platform/one_line.h"
+#include "ui_platform/panel_layout.h"
 #include "ui_platform/panel_needs.h"
 #include "ui_platform/ui_platform.h"
 
@@ -48,6 +49,7 @@ int readPanel(const std::string &path, int resourceId, PanelResource &resource, 
     if (status == ResourceStatus::malformed) return UI_ERR_BAD_RESOURCE;
     if (!bindCallbacks(resource, path.c_str(), callbacks, message)) return UI_ERR_NO_CALLBACK;
     if (!meetsProgramNeeds(resource, resourceId, path.c_str(), message)) return UI_ERR_INCOMPLETE;
+    if (!showsWhole(resource, path.c_str(), message)) return UI_ERR_BAD_RESOURCE;
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // Reading one panel of a resource file into what its window is built from:
 // the file's text, the panel in it, its callbacks bound, the program's needs
-// met. Everything LoadPanel does before it asks a backend for a window.
+// met, a window that shows whole. Everything LoadPanel does before it asks a
+// backend for a window.
 #pragma once
 
 #include <string>

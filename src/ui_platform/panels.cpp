@@ -5,6 +5,7 @@
 #include "ui_platform/backend.h"
 #include "ui_platform/one_line.h"
 #include "ui_platform/panel_file.h"
+#include "ui_platform/panel_layout.h"
 #include "ui_platform/panel_table.h"
 #include "ui_platform/resource_file.h"
 #include "ui_platform/runtime.h"
@@ -30,6 +31,12 @@ int LoadPanel(int parent, const char *file, int resourceId) {
     BoundCallbacks callbacks;
     const int failed = readPanelFile(path, resourceId, resource, callbacks, message);
     if (failed < 0) return refuse(failed, message);
+    int areaWidth = 0;
+    int areaHeight = 0;
+    if (screenWorkArea(areaWidth, areaHeight) &&
+        !fitsScreen(resource, resourceId, areaWidth, areaHeight, path.c_str(), message)) {
+        return refuse(UI_ERR_BAD_RESOURCE, message);
+    }
     const int handle = freePanelHandle();
     std::unique_ptr<LoadedPanel> panel = panelRecord(resource, callbacks);
     panel->window = createPanelWindow(handle, resource);

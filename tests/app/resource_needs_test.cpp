@@ -101,6 +101,61 @@ const RefusedCase kRefused[] = {
     // a whole panel.
     {"KeyNestedDeepAfterThePanel", [] { return programResource() + "a" + repeated(".a", 50000) + " = 1\n"; },
      UI_ERR_BAD_RESOURCE, [] { return placeOf("", 32) + ": a key of more than 16 parts"; }},
+    // Windows that would show broken: each refusal names the control.
+    {"ResetOnTopOfCalculate",
+     [] { return replaced(programResource(), "left = 420\ntop = 89", "left = 330\ntop = 89"); },
+     UI_ERR_BAD_RESOURCE,
+     [] { return std::string(": control 5 (\"&Reset\") overlaps control 4 (\"&Calculate\")"); }},
+    {"PathCaptionAboveThePanel", [] { return replaced(programResource(), "top = 28", "top = 0"); },
+     UI_ERR_BAD_RESOURCE,
+     [] {
+         return std::string(
+             ": control 2 (\"Data file\"): its caption, in the 16 pixels above the control, would stand "
+             "outside "
+             "the panel (top is 0, at least 16)");
+     }},
+    {"OneByOnePath",
+     [] { return replaced(programResource(), "width = 400\nheight = 26", "width = 1\nheight = 1"); },
+     UI_ERR_BAD_RESOURCE,
+     [] {
+         return std::string(
+             ": control 2 (\"Data file\") is 1 x 1 pixels; at 96 DPI its text needs at least 63 x 22 (7 "
+             "pixels a "
+             "character of its caption, or one character and 3 either side; a 16-pixel line and 3 above and "
+             "below)");
+     }},
+    {"OneByOneBrowse",
+     [] { return replaced(programResource(), "width = 88\nheight = 28", "width = 1\nheight = 1"); },
+     UI_ERR_BAD_RESOURCE,
+     [] {
+         return std::string(
+             ": control 3 (\"&Browse...\") is 1 x 1 pixels; at 96 DPI its text needs at least 79 x 22 (7 "
+             "pixels a "
+             "character of its caption and 8 either side; a 16-pixel line and 3 above and below)");
+     }},
+    {"BellInACaption",
+     [] {
+         return replaced(programResource(), "caption = \"&Calculate\"", "caption = \"&Calc\\u0007ulate\"");
+     },
+     UI_ERR_BAD_RESOURCE,
+     [] { return std::string(": control 4: its caption holds a control character (\\x07)"); }},
+    {"EscapeInTheTitle",
+     [] { return replaced(programResource(), "title = \"Durasum\"", "title = \"\\u001bDurasum\""); },
+     UI_ERR_BAD_RESOURCE,
+     [] { return std::string(": the panel's title holds a control character (\\x1b)"); }},
+    // Larger than any screen the tests run on; refused rather than shrunk,
+    // which would leave the controls too small for their texts.
+    {"PanelLargerThanTheScreen",
+     [] { return replaced(programResource(), "width = 520\nheight = 132", "width = 7680\nheight = 4320"); },
+     UI_ERR_BAD_RESOURCE,
+     [] {
+         int width = 0;
+         int height = 0;
+         EXPECT_TRUE(screenWorkArea(width, height));
+         EXPECT_LT(width, 7680);
+         return ": panel 1 is 7680 x 4320 pixels, larger than the screen's work area of " +
+                std::to_string(width) + " x " + std::to_string(height);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, RefusedResource, testing::ValuesIn(kRefused),

@@ -1,6 +1,8 @@
-// Qt's application, its event loop, and where the program is.
+// Qt's application, its event loop, the screen's room and where the program
+// is.
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 
 #include "ui_platform/backend.h"
 #include "ui_platform/qt/display_probe.h"
@@ -42,6 +44,16 @@ int runEventLoop() { return QApplication::exec(); }
 void quitEventLoop(int code) { QCoreApplication::exit(code); }
 
 void soundWarning() { QApplication::beep(); }
+
+// Qt's units are the panel's: it scales them to the screen's DPI itself.
+bool screenWorkArea(int &width, int &height) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return false;
+    const QRect area = screen->availableGeometry();
+    width = area.width();
+    height = area.height();
+    return true;
+}
 
 std::string programDirectory() {
     return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();

@@ -394,3 +394,14 @@ void showControlText(PanelWindow *window, int control, std::string_view bytes) {
 void showControlPlaceholder(PanelWindow *window, int control, std::string_view bytes) {
     window->showPlaceholder(control, bytes);
 }
+
+// A new panel appears on the primary monitor, at the system's DPI.
+bool screenWorkArea(int &width, int &height) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor)) return false;
+    const int dpi = systemDpi();
+    width = MulDiv(monitor.rcWork.right - monitor.rcWork.left, USER_DEFAULT_SCREEN_DPI, dpi);
+    height = MulDiv(monitor.rcWork.bottom - monitor.rcWork.top, USER_DEFAULT_SCREEN_DPI, dpi);
+    return true;
+}
