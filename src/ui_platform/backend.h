@@ -117,6 +117,10 @@ void controlTyped(int handle, int control, std::string utf8);
 // event for an empty list.
 void filesDropped(int handle, std::vector<std::string> paths);
 
+// Writes why the start failed, the one line on standard error that a failed
+// InitCVIRTEEx leaves.
+void writeStartProblem(const std::string &problem);
+
 // The user pressed Escape in a window, or asked to close one, while busy.
 // (While the program is busy, raisePanelEvent, raiseControlEvent and
 // filesDropped call nothing.)

@@ -14,11 +14,16 @@ bool started = false;
 
 bool uiStarted() { return started; }
 
+void writeStartProblem(const std::string &problem) {
+    std::fprintf(stderr, "durasum: %s\n", problem.c_str());
+    std::fflush(stderr);
+}
+
 int InitCVIRTEEx(void *, char **argv, void *) {
     if (started) return 1;
     std::string problem;
     if (!startBackend(argv, problem)) {
-        std::fprintf(stderr, "durasum: %s\n", problem.c_str());
+        writeStartProblem(problem);
         return 0;
     }
     started = true;

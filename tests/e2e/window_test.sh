@@ -245,6 +245,49 @@ case "$case_name" in
       status=$?
       [ -n "$shown" ] || fail "start $start showed no window, exit status $status: $(cat "$work/stderr")"
     done ;;
+  start-table)
+    in_x "$0" start-table-here "$program" "$build_dir" ;;
+  start-table-here)
+    # Each way the platform cannot give a window, on a live X server: status
+    # 255 and one line saying why, never Qt's abort. A row is the reason's
+    # expected text (empty: any), then env's arguments and the program's.
+    # Each "|" ends a row.
+    rows="has no screen 5|DISPLAY=$DISPLAY.5 PROGRAM
+cannot connect to X display \":4711\"|PROGRAM -display :4711
+cannot connect to X display \":4711\"|PROGRAM --display :4711
+has no screen 3|PROGRAM -display $DISPLAY.3
+Could not find the Qt platform plugin \"bogus\"|PROGRAM -platform bogus
+Could not find the Qt platform plugin \"bogus\"|QT_QPA_PLATFORM=bogus PROGRAM
+Could not find the Qt platform plugin \"bogus\"|-u XDG_RUNTIME_DIR QT_QPA_PLATFORM=bogus PROGRAM
+|QT_QPA_PLATFORM=wayland PROGRAM
+|QT_QPA_PLATFORM=wayland-egl PROGRAM
+|QT_QPA_PLATFORM=eglfs PROGRAM
+|QT_QPA_PLATFORM=linuxfb PROGRAM
+fell back to its offscreen platform|QT_QPA_PLATFORM=bogus;offscreen PROGRAM
+QT_SCALE_FACTOR is 0, and a scale must be a number above 0|QT_SCALE_FACTOR=0 PROGRAM
+QT_SCALE_FACTOR is -2, and a scale must be a number above 0|-u XDG_RUNTIME_DIR QT_SCALE_FACTOR=-2 PROGRAM"
+    while IFS='|' read -r reason command; do
+      read -ra words <<<"${command//PROGRAM/$program}"
+      timeout 20 env "${words[@]}" 2>"$work/stderr" >/dev/null
+      expect_one_line_failure $? "$work/stderr" "$command"
+      grep -q "^durasum: cannot open a display: .*$reason" "$work/stderr" ||
+        fail "$command: expected \"$reason\": $(cat "$work/stderr")"
+    done <<<"$rows"
+    # Asked for by name, a platform that shows nothing is used: offscreen's
+    # screen takes the panel, minimal's (240 x 320) is too small for it.
+    for named in "QT_QPA_PLATFORM=offscreen $program" "$program -platform offscreen"; do
+      read -ra words <<<"$named"
+      env "${words[@]}" 2>"$work/stderr" &
+      pid=$!
+      sleep 2
+      kill -0 "$pid" 2>/dev/null || fail "$named: the program ended: $(cat "$work/stderr")"
+      kill "$pid"
+      wait "$pid"
+    done
+    QT_QPA_PLATFORM=minimal timeout 20 "$program" 2>"$work/stderr"
+    expect_one_line_failure $? "$work/stderr" "QT_QPA_PLATFORM=minimal"
+    grep -q "larger than the screen's work area of 240 x 320$" "$work/stderr" ||
+      fail "QT_QPA_PLATFORM=minimal: $(cat "$work/stderr")" ;;
   no-display)
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>"$work/stderr"
     expect_one_line_failure $? "$work/stderr" "without a display"

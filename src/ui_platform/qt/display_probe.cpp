@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -19,16 +20,25 @@ std::string environment(const char *name) {
     return value == nullptr ? std::string() : std::string(value);
 }
 
-// The first platform Qt would try: "-platform name" (or "--platform") wins
-// over QT_QPA_PLATFORM; either may be a list ("wayland;xcb") and a name may
-// carry options ("xcb:option").
-std::string requestedPlatform(char **argv) {
-    std::string platform = environment("QT_QPA_PLATFORM");
+// The value of Qt's option `name` ("-name value", or "--name value") in
+// `argv`, the last one given winning; `fallback` when there is none.
+std::string option(char **argv, std::string_view name, std::string fallback) {
     for (char **arg = argv; arg != nullptr && *arg != nullptr && arg[1] != nullptr; ++arg) {
-        const std::string_view name = *arg;
-        if (name == "-platform" || name == "--platform") platform = arg[1];
+        std::string_view given = *arg;
+        if (given.rfind("--", 0) == 0) given.remove_prefix(1);
+        if (given.size() == name.size() + 1 && given[0] == '-' && given.substr(1) == name) fallback = arg[1];
     }
-    return platform.substr(0, platform.find_first_of(";:"));
+    return fallback;
+}
+
+// QT_SCALE_FACTOR read as Qt reads it; a scale of 0 or less would draw the
+// window with no size at all.
+std::string scaleProblem() {
+    const QByteArray given = qgetenv("QT_SCALE_FACTOR");
+    bool isNumber = false;
+    const double scale = given.toDouble(&isNumber);
+    if (!isNumber || (scale > 0 && std::isfinite(scale))) return {};
+    return "QT_SCALE_FACTOR is " + given.toStdString() + ", and a scale must be a number above 0";
 }
 
 // An X server resets when its last client leaves, and closes every
@@ -52,7 +62,12 @@ bool answers(xcb_connection_t *connection) {
 std::string xProblem(const std::string &display) {
     constexpr int kAttempts = 3;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
+        int screen = 0;
+        xcb_connection_t *connection = xcb_connect(display.c_str(), &screen);
+        if (xcb_connection_has_error(connection) == XCB_CONN_CLOSED_INVALID_SCREEN) {
+            xcb_disconnect(connection);
+            return "X display \"" + display + "\" has no screen " + std::to_string(screen);
+        }
         if (answers(connection)) {
             heldConnection = connection;
             return {};
@@ -101,10 +116,17 @@ void releaseDisplayProbe() {
     heldConnection = nullptr;
 }
 
+std::string requestedPlatform(char **argv) {
+    const std::string platform = option(argv, "platform", environment("QT_QPA_PLATFORM"));
+    return platform.substr(0, platform.find_first_of(";:"));
+}
+
 std::string displayProblem(char **argv) {
+    std::string scale = scaleProblem();
+    if (!scale.empty()) return scale;
     const std::string platform = requestedPlatform(argv);
     if (!platform.empty() && platform != "xcb") return {};
-    const std::string display = environment("DISPLAY");
+    const std::string display = option(argv, "display", environment("DISPLAY"));
     if (!display.empty()) return xProblem(display);
     const std::string wayland = environment("WAYLAND_DISPLAY");
     if (platform.empty() && !wayland.empty()) return waylandProblem(wayland);

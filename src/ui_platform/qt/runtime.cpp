@@ -7,6 +7,7 @@
 #include "ui_platform/backend.h"
 #include "ui_platform/qt/display_probe.h"
 #include "ui_platform/qt/program_icon.h"
+#include "ui_platform/qt/start_messages.h"
 
 namespace {
 
@@ -14,21 +15,53 @@ namespace {
 int argumentCount = 0;
 char *noArguments[] = {nullptr};
 
+// Platforms that give no window on any screen: used only when asked for by
+// name, never as Qt's fallback from a platform that failed.
+bool showsNoWindow(const QString &platform) {
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal") ||
+           platform == QLatin1String("minimalegl") || platform == QLatin1String("vnc");
+}
+
+// What keeps the Qt that has started from giving a window, or an empty text.
+// `requested` is the platform asked for first, if any.
+std::string startedQtProblem(const std::string &requested) {
+    const QString platform = QGuiApplication::platformName();
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        return "Qt's " + platform.toStdString() + " platform has no screen";
+    }
+    if (showsNoWindow(platform) && platform.toStdString() != requested) {
+        return "Qt fell back to its " + platform.toStdString() +
+               " platform, which shows no window; it is used only when named first";
+    }
+    return {};
+}
+
 }  // namespace
 
 bool startBackend(char **argv, std::string &problem) {
+    if (argv == nullptr) argv = noArguments;
+    holdStartMessages();
     const std::string display = displayProblem(argv);
     if (!display.empty()) {
+        dropStartMessages();
         problem = "cannot open a display: " + display;
         return false;
     }
-    if (argv == nullptr) argv = noArguments;
+    // Read before Qt takes its options out of argv.
+    const std::string requested = requestedPlatform(argv);
     while (argv[argumentCount] != nullptr) ++argumentCount;
     // The application lives for the rest of the run, reachable through
     // QCoreApplication::instance(); it is not destroyed, since windows the
     // program has not discarded would then outlive it.
     auto *application = new QApplication(argumentCount, argv);
     releaseDisplayProbe();
+    const std::string started = startedQtProblem(requested);
+    if (!started.empty()) {
+        dropStartMessages();
+        problem = "cannot open a display: " + started;
+        return false;
+    }
+    releaseStartMessages();
     // Only QuitUserInterface ends the loop: the program decides what a close
     // request means.
     application->setQuitOnLastWindowClosed(false);

@@ -41,7 +41,7 @@ class Environment {
 
 struct NoDisplayCase {
     const char *name;
-    std::optional<std::string> platform, display, wayland;
+    std::optional<std::string> platform, display, wayland, scale;
     std::vector<std::string> arguments;
     std::string reason;  // empty: any reason
 };
@@ -54,6 +54,7 @@ TEST_P(NoDisplay, StartFailsWithOneLineSayingWhy) {
     environment.set("QT_QPA_PLATFORM", start.platform);
     environment.set("DISPLAY", start.display);
     environment.set("WAYLAND_DISPLAY", start.wayland);
+    environment.set("QT_SCALE_FACTOR", start.scale);
     std::vector<char *> argv;
     for (const std::string &argument : start.arguments) argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);
@@ -70,26 +71,82 @@ TEST_P(NoDisplay, StartFailsWithOneLineSayingWhy) {
     }
 }
 
+const std::nullopt_t unset = std::nullopt;
+
 const NoDisplayCase kNoDisplay[] = {
-    {"NothingSet", std::nullopt, std::nullopt, std::nullopt, {"durasum"}, "DISPLAY is not set"},
-    {"EmptyDisplay", std::nullopt, "", std::nullopt, {"durasum"}, "DISPLAY is not set"},
-    {"DeadXDisplay",
-     std::nullopt,
-     ":4242",
-     std::nullopt,
-     {"durasum"},
-     "cannot connect to X display \":4242\""},
-    {"XAskedForWithWaylandOnly", "xcb", std::nullopt, "wayland-0", {"durasum"}, "DISPLAY is not set"},
-    {"XAskedForWithOptions", "xcb:nograb", std::nullopt, std::nullopt, {"durasum"}, "DISPLAY is not set"},
+    {"NothingSet", unset, unset, unset, unset, {"durasum"}, "DISPLAY is not set"},
+    {"EmptyDisplay", unset, "", unset, unset, {"durasum"}, "DISPLAY is not set"},
+    {"DeadXDisplay", unset, ":4242", unset, unset, {"durasum"}, "cannot connect to X display \":4242\""},
+    {"XAskedForWithWaylandOnly", "xcb", unset, "wayland-0", unset, {"durasum"}, "DISPLAY is not set"},
+    {"XAskedForWithOptions", "xcb:nograb", unset, unset, unset, {"durasum"}, "DISPLAY is not set"},
     {"ArgumentOverridesVariable",
      "offscreen",
-     std::nullopt,
-     std::nullopt,
+     unset,
+     unset,
+     unset,
      {"durasum", "-platform", "xcb"},
      "DISPLAY is not set"},
+    {"DoubleDashPlatformArgument",
+     "offscreen",
+     unset,
+     unset,
+     unset,
+     {"durasum", "--platform", "xcb"},
+     "DISPLAY is not set"},
+    // Qt's xcb takes the display from its argument before DISPLAY.
+    {"DisplayArgument",
+     unset,
+     unset,
+     unset,
+     unset,
+     {"durasum", "-display", ":4243"},
+     "cannot connect to X display \":4243\""},
+    {"DisplayArgumentOverridesVariable",
+     unset,
+     ":4242",
+     unset,
+     unset,
+     {"durasum", "--display", ":4244"},
+     "cannot connect to X display \":4244\""},
+    {"LastDisplayArgumentWins",
+     unset,
+     unset,
+     unset,
+     unset,
+     {"durasum", "-display", ":4245", "-display", ":4246"},
+     "cannot connect to X display \":4246\""},
     // Whether Qt's wayland plugin is installed decides the reason; either
     // way there is no compositor at this name.
-    {"DeadWaylandDisplay", std::nullopt, std::nullopt, "/nonexistent/durasum-wayland", {"durasum"}, ""},
+    {"DeadWaylandDisplay", unset, unset, "/nonexistent/durasum-wayland", unset, {"durasum"}, ""},
+    // A scale that would draw the window with no size, whatever the platform.
+    {"ScaleZero",
+     "offscreen",
+     unset,
+     unset,
+     "0",
+     {"durasum"},
+     "QT_SCALE_FACTOR is 0, and a scale must be a number above 0"},
+    {"ScaleNegative",
+     "offscreen",
+     unset,
+     unset,
+     "-1.5",
+     {"durasum"},
+     "QT_SCALE_FACTOR is -1.5, and a scale must be a number above 0"},
+    {"ScaleInfinite",
+     "offscreen",
+     unset,
+     unset,
+     "inf",
+     {"durasum"},
+     "QT_SCALE_FACTOR is inf, and a scale must be a number above 0"},
+    {"ScaleNotANumber",
+     "offscreen",
+     unset,
+     unset,
+     "nan",
+     {"durasum"},
+     "QT_SCALE_FACTOR is nan, and a scale must be a number above 0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, NoDisplay, testing::ValuesIn(kNoDisplay),
