@@ -16,8 +16,13 @@
 PathKind pathKind(const std::string &path) {
     const auto room = std::make_unique<SystemPathRoom>();
     const wchar_t *name = System_Path(path.c_str(), room.get());
-    const DWORD attributes = name == nullptr ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(name);
-    if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::absent;
+    if (name == nullptr) return PathKind::absent;
+    const DWORD attributes = GetFileAttributesW(name);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? PathKind::absent
+                                                                              : PathKind::other;
+    }
     const DWORD notRegular = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE;
     return (attributes & notRegular) == 0 ? PathKind::regularFile : PathKind::other;
 }
@@ -27,7 +32,9 @@ PathKind pathKind(const std::string &path) {
 
 PathKind pathKind(const std::string &path) {
     struct stat status;
-    if (stat(path.c_str(), &status) != 0) return PathKind::absent;
+    if (stat(path.c_str(), &status) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? PathKind::absent : PathKind::other;
+    }
     return S_ISREG(status.st_mode) ? PathKind::regularFile : PathKind::other;
 }
 

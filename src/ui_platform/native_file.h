@@ -23,4 +23,7 @@ enum class PathKind { absent, regularFile, other };
 // PathKind::other when it is not a regular (on Windows: disk) file.
 std::FILE *openRegularFile(const std::string &path, PathKind &kind);
 
+// Absent only when nothing is named so: a name that is there but cannot be
+// followed (a loop of symbolic links, a folder that may not be searched) is
+// PathKind::other, so that reading it says why.
 PathKind pathKind(const std::string &path);

@@ -215,15 +215,21 @@ case "$case_name" in
       fail "the message does not name the panel callback: $(cat "$work/stderr")" ;;
   resource-not-regular)
     # A FIFO without a writer would block before any window, a link to
-    # /dev/zero read until memory ran out: both end the program with -1.
+    # /dev/zero read until memory ran out: both end the program with -1. A
+    # loop of links is there, though it cannot be read, and says so.
     mkdir -p "$work/bin"
     cp "$program" "$work/bin/"
-    for kind in fifo zero; do
+    for kind in fifo zero loop; do
       rm -f "$work/bin/Durasum.uir"
-      if [ "$kind" = fifo ]; then mkfifo "$work/bin/Durasum.uir"; else ln -s /dev/zero "$work/bin/Durasum.uir"; fi
+      why='not a regular file'
+      case $kind in
+        fifo) mkfifo "$work/bin/Durasum.uir" ;;
+        zero) ln -s /dev/zero "$work/bin/Durasum.uir" ;;
+        loop) ln -s Durasum.uir "$work/bin/Durasum.uir"; why='Too many levels of symbolic links' ;;
+      esac
       in_x timeout 20 "$work/bin/durasum" 2>"$work/stderr"
       expect_one_line_failure $? "$work/stderr" "with a $kind as the resource"
-      grep -q 'Durasum.uir: cannot read: not a regular file$' "$work/stderr" ||
+      grep -q "bin/Durasum.uir: cannot read: $why\$" "$work/stderr" ||
         fail "with a $kind as the resource: $(cat "$work/stderr")"
     done ;;
   bare-server-starts)
