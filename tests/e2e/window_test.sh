@@ -251,6 +251,31 @@ case "$case_name" in
       status=$?
       [ -n "$shown" ] || fail "start $start showed no window, exit status $status: $(cat "$work/stderr")"
     done ;;
+  bare-server-close)
+    in_x "$0" bare-server-close-here "$program" "$build_dir" ;;
+  bare-server-close-here)
+    # With no window manager, the close request comes straight to the window
+    # (WM_DELETE_WINDOW) as soon as it is mapped: the first one must end the
+    # program with 0, every start. All starts are tried, and the lost ones
+    # counted, before the check fails.
+    lost=0
+    starts=${DURASUM_STARTS:-20}
+    for start in $(seq "$starts"); do
+      "$program" 2>"$work/stderr" &
+      pid=$!
+      window=$(timeout 20 xdotool search --sync --onlyvisible --classname '^durasum$' | head -n 1)
+      [ -n "$window" ] || { kill "$pid"; fail "start $start showed no window: $(cat "$work/stderr")"; }
+      "$DURASUM_CLOSE_REQUEST" "$window" || { kill "$pid"; fail "start $start: the close could not be sent"; }
+      if ! timeout 10 tail --pid="$pid" -f /dev/null; then
+        lost=$((lost + 1))
+        kill "$pid"
+      fi
+      wait "$pid"
+      status=$?
+      [ "$status" -eq 0 ] || [ "$status" -eq 143 ] || fail "start $start: exit status $status: $(cat "$work/stderr")"
+    done
+    echo "$lost of $starts first close requests lost"
+    [ "$lost" -eq 0 ] || fail "$lost of $starts first close requests were lost" ;;
   start-table)
     in_x "$0" start-table-here "$program" "$build_dir" ;;
   start-table-here)
