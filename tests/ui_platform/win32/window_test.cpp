@@ -106,26 +106,10 @@ title = "Ids"
 width = 200
 height = 60
 callback = "recordPanel"
-
-[[panel.1.control]]
-id = 1
-kind = "button"
-caption = "&Yes"
-left = 10
-top = 10
-width = 80
-height = 26
-callback = "recordControl"
-
-[[panel.1.control]]
-id = 2
-kind = "button"
-caption = "&No"
-left = 100
-top = 10
-width = 80
-height = 26
-callback = "recordControl"
+control = [
+  {id = 1, kind = "button", caption = "&Yes", left = 10, top = 10, width = 80, height = 26, callback = "recordControl"},
+  {id = 2, kind = "button", caption = "&No", left = 100, top = 10, width = 80, height = 26, callback = "recordControl"},
+]
 )";
 
 // The dialog manager sends Escape and Enter as commands 2 (IDCANCEL) and 1
