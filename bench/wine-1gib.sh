@@ -1,0 +1,48 @@
+#!/bin/sh
+# Times the Windows build's durasum-cli.exe under Wine against the Linux
+# build's durasum-cli on a 1 GiB dense duration log (long enough that Wine's
+# start-up counts for little), with each scanner variant forced in turn on
+# both, in one hyperfine run on a warm page cache.
+#
+# usage: bench/wine-1gib.sh [BUILD_DIR [WINDOWS_BUILD_DIR [RUNS]]]
+#   BUILD_DIR: a Release build with -DDURASUM_BENCHMARKS=ON (default build/release)
+#   WINDOWS_BUILD_DIR: a build of the windows preset (default build/windows),
+#     run in the Wine prefix of scripts/wine-prefix (or $WINEPREFIX)
+#   RUNS: timed runs of each command (default 5)
+set -eu
+bin=$(cd "${1:-build/release}" && pwd)/bin
+windows=$(cd "${2:-build/windows}" && pwd)
+runs=${3:-5}
+exe=$windows/bin/durasum-cli.exe
+for tool in "$bin/durasum-cli" "$bin/make_corpus" "$exe"; do
+    [ -f "$tool" ] || { echo "wine-1gib.sh: $tool is missing" >&2; exit 1; }
+done
+export LC_ALL=C WINEDEBUG=-all WINEPREFIX="${WINEPREFIX:-$(cd "$windows/../.." && pwd)/build/wine-prefix}"
+wineserver -p 60 2>/dev/null || :  # or it already runs
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT INT TERM
+file=$dir/dense-1gib.txt
+"$bin/make_corpus" dense 1073741824 >"$file"
+name=$(winepath -w "$file")
+cat "$file" >/dev/null  # into the page cache
+
+set --
+for variant in avx2 sse2 portable; do
+    linux=$("$bin/durasum-cli" "$file")
+    windows_total=$(DURASUM_SCANNER=$variant wine "$exe" "$name" | tr -d '\r')
+    [ "$windows_total" = "$linux" ] || { echo "wine-1gib.sh: $variant: $windows_total, Linux $linux" >&2; exit 1; }
+    set -- "$@" -n "$variant linux" "env DURASUM_SCANNER=$variant $bin/durasum-cli $file" \
+        -n "$variant wine" "env DURASUM_SCANNER=$variant wine $exe '$name'"
+done
+hyperfine -N --style basic --warmup 1 --runs "$runs" --export-csv "$dir/times.csv" "$@" >/dev/null
+
+echo "median wall time on $(wc -c <"$file") bytes, $runs runs each (same hyperfine run):"
+awk -F, 'NR > 1 { split($1, n, " "); t[n[1], n[2]] = $4; if (!(n[1] in seen)) { seen[n[1]] = 1; order[++k] = n[1] } }
+    END {
+        printf "| %-8s | %9s | %9s | %12s |\n", "variant", "Linux", "Wine", "Wine / Linux"
+        printf "|----------|-----------|-----------|--------------|\n"
+        for (i = 1; i <= k; i++) {
+            v = order[i]
+            printf "| %-8s | %7.3f s | %7.3f s | %11.2fx |\n", v, t[v, "linux"], t[v, "wine"], t[v, "wine"] / t[v, "linux"]
+        }
+    }' "$dir/times.csv"
