@@ -11,6 +11,9 @@ trap 'rm -rf "$work"' EXIT
 # As in a desktop session; without it Qt warns on standard error.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Where the user's settings would go: the program keeps none.
+export XDG_CONFIG_HOME=$work/config
+mkdir "$XDG_CONFIG_HOME"
 
 . "$(dirname "$0")/window_checks.sh"
 
@@ -87,6 +90,9 @@ calculate() {
   xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
   eventually total_is "$window" "$want" || fail "the window shows '$(shown_total "$window")', expected $want"
   close_and_expect_success "$pid"
+  local kept
+  kept=$(find "$XDG_CONFIG_HOME" -type f)
+  [ -z "$kept" ] || fail "the program kept settings: $kept"
 }
 
 # Chooses `path` through the Browse dialog, as a user types it.
