@@ -82,6 +82,9 @@ void processDrawEvents();
 // task bars and docks), in the panel's units: pixels at 96 dots per inch.
 // Gives false when the platform cannot tell.
 bool screenWorkArea(int &width, int &height);
+// The user's interface language, the first they prefer: its ISO 639 code in
+// small letters ("en", "ko").
+std::string userInterfaceLanguage();
 
 // The folder the running executable is in, without a final separator.
 std::string programDirectory();

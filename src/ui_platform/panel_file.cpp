@@ -41,10 +41,12 @@ ResourceStatus readResourceFile(const std::string &path, std::string &text, std:
 namespace {
 
 int readPanel(const std::string &path, int resourceId, PanelResource &resource, BoundCallbacks &callbacks,
-              std::string &message) {
+              std::string &message, std::string_view language) {
     std::string text;
     ResourceStatus status = readResourceFile(path, text, message);
-    if (status == ResourceStatus::ok) status = readPanelResource(text, path, resourceId, resource, message);
+    if (status == ResourceStatus::ok) {
+        status = readPanelResource(text, path, resourceId, resource, message, language);
+    }
     if (status == ResourceStatus::missing) return UI_ERR_NO_RESOURCE;
     if (status == ResourceStatus::malformed) return UI_ERR_BAD_RESOURCE;
     if (!bindCallbacks(resource, path.c_str(), callbacks, message)) return UI_ERR_NO_CALLBACK;
@@ -56,8 +58,8 @@ int readPanel(const std::string &path, int resourceId, PanelResource &resource, 
 }  // namespace
 
 int readPanelFile(const std::string &path, int resourceId, PanelResource &resource, BoundCallbacks &callbacks,
-                  std::string &message) {
-    const int result = readPanel(path, resourceId, resource, callbacks, message);
+                  std::string &message, std::string_view language) {
+    const int result = readPanel(path, resourceId, resource, callbacks, message, language);
     if (result < 0) message = oneLine(message);
     return result;
 }

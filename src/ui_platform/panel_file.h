@@ -16,7 +16,8 @@
 // kMaxResourceBytes, which is not read to its end.
 ResourceStatus readResourceFile(const std::string &path, std::string &text, std::string &message);
 
-// Gives 0 with `resource` and `callbacks` filled, or the UI_ERR_* that
-// LoadPanel gives for the file with `message` saying why in one line.
+// Gives 0 with `resource` and `callbacks` filled, its texts in `language`
+// where it has them (see readPanelResource), or the UI_ERR_* that LoadPanel
+// gives for the file with `message` saying why in one line.
 int readPanelFile(const std::string &path, int resourceId, PanelResource &resource, BoundCallbacks &callbacks,
-                  std::string &message);
+                  std::string &message, std::string_view language = {});

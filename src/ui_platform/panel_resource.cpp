@@ -20,7 +20,7 @@ struct ResourceFault {
 
 class ResourceReader {
   public:
-    explicit ResourceReader(const std::string &path) : path_(path) {}
+    ResourceReader(const std::string &path, std::string_view language) : path_(path), language_(language) {}
 
     void checkNesting(std::string_view text) const {
         SourcePlace place{};
@@ -33,8 +33,8 @@ class ResourceReader {
 
     void readPanel(const toml::table &root, int panelId, PanelResource &panel) const {
         const toml::table &table = panelTable(root, panelId);
-        checkKeys(table, {"title", "width", "height", "callback", "control"});
-        copyText(table, "title", panel.title, true);
+        checkKeys(table, {"title", "width", "height", "callback", "control"}, "title");
+        copyTranslated(table, "title", panel.title);
         panel.width = integer(table, "width", 1, kMaxPanelWidth);
         panel.height = integer(table, "height", 1, kMaxPanelHeight);
         panel.callbackPlace = copyText(table, "callback", panel.callback, false);
@@ -87,11 +87,13 @@ class ResourceReader {
     }
 
     void readControl(const toml::table &table, const PanelResource &panel, ControlResource &control) const {
-        checkKeys(table, {"id", "kind", "caption", "left", "top", "width", "height", "callback", "read_only",
-                          "default"});
+        checkKeys(
+            table,
+            {"id", "kind", "caption", "left", "top", "width", "height", "callback", "read_only", "default"},
+            "caption");
         control.id = integer(table, "id", 1, INT_MAX);
         control.kind = kind(table);
-        copyText(table, "caption", control.caption, true);
+        copyTranslated(table, "caption", control.caption);
         control.left = integer(table, "left", 0, panel.width - 1, kInside);
         control.top = integer(table, "top", 0, panel.height - 1, kInside);
         control.width = integer(table, "width", 1, panel.width - control.left, kInside);
@@ -121,11 +123,43 @@ class ResourceReader {
         }
     }
 
-    void checkKeys(const toml::table &table, std::initializer_list<std::string_view> known) const {
+    // `translated` may also be given in other languages.
+    void checkKeys(const toml::table &table, std::initializer_list<std::string_view> known,
+                   std::string_view translated) const {
         for (const auto &[key, value] : table) {
-            bool isKnown = false;
+            bool isKnown = !languageOf(key.str(), translated).empty();
             for (std::string_view name : known) isKnown = isKnown || key.str() == name;
             if (!isKnown) throw malformed(key.source(), "unknown key \"" + std::string(key.str()) + "\"");
+        }
+    }
+
+    // The language of `key` when it is `base` in another language, as
+    // base_xx with xx a language's ISO 639 code (two or three small
+    // letters); empty for any other key.
+    static std::string_view languageOf(std::string_view key, std::string_view base) {
+        if (key.size() < base.size() + 3 || key.size() > base.size() + 4 ||
+            key.substr(0, base.size()) != base || key[base.size()] != '_') {
+            return {};
+        }
+        const std::string_view language = key.substr(base.size() + 1);
+        for (const char letter : language) {
+            if (letter < 'a' || letter > 'z') return {};
+        }
+        return language;
+    }
+
+    // A text given as `key` and, maybe, in other languages as key_xx, each
+    // checked as `key` is whichever language is taken: the user's where the
+    // resource has it, else `key` itself.
+    template <std::size_t N>
+    void copyTranslated(const toml::table &table, std::string_view key, char (&out)[N]) const {
+        copyText(table, key, out, true);
+        for (const auto &[name, value] : table) {
+            const std::string_view language = languageOf(name.str(), key);
+            if (language.empty()) continue;
+            char translation[N];
+            copyText(table, name.str(), translation, true);
+            if (language == language_) std::memcpy(out, translation, N);
         }
     }
 
@@ -190,13 +224,14 @@ class ResourceReader {
     }
 
     std::string path_;
+    std::string_view language_;
 };
 
 }  // namespace
 
 ResourceStatus readPanelResource(std::string_view text, const std::string &path, int panelId,
-                                 PanelResource &panel, std::string &message) {
-    const ResourceReader reader(path);
+                                 PanelResource &panel, std::string &message, std::string_view language) {
+    const ResourceReader reader(path, language);
     try {
         reader.checkNesting(text);
         try {

@@ -55,9 +55,11 @@ struct PanelResource {
 
 enum class ResourceStatus { ok, missing, malformed };
 
-// Reads panel `panelId` of `text`, the resource file at `path`. On anything
-// but ok, `message` says where and what in one line, as "path:line:column: what" (or
-// "path: what" when no place in the text applies); `panel` is then
-// unspecified.
+// Reads panel `panelId` of `text`, the resource file at `path`, its title and
+// captions in `language` (an ISO 639 code such as "ko") where the resource
+// gives them so (title_ko, caption_ko), else as `title` and `caption` say.
+// On anything but ok, `message` says where and what in one line, as
+// "path:line:column: what" (or "path: what" when no place in the text
+// applies); `panel` is then unspecified.
 ResourceStatus readPanelResource(std::string_view text, const std::string &path, int panelId,
-                                 PanelResource &panel, std::string &message);
+                                 PanelResource &panel, std::string &message, std::string_view language = {});

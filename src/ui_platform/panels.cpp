@@ -29,7 +29,7 @@ int LoadPanel(int parent, const char *file, int resourceId) {
     if (path.empty()) return refuse(UI_ERR_NO_RESOURCE, message);
     PanelResource resource;
     BoundCallbacks callbacks;
-    const int failed = readPanelFile(path, resourceId, resource, callbacks, message);
+    const int failed = readPanelFile(path, resourceId, resource, callbacks, message, userInterfaceLanguage());
     if (failed < 0) return refuse(failed, message);
     int areaWidth = 0;
     int areaHeight = 0;

@@ -30,6 +30,12 @@ int InitCVIRTEEx(void *, char **argv, void *) {
     return 1;
 }
 
+const char *GetUserInterfaceLanguage() {
+    static std::string language;
+    language = started ? userInterfaceLanguage() : std::string();
+    return language.c_str();
+}
+
 int RunUserInterface() {
     if (!started) return UI_ERR_NOT_STARTED;
     return runEventLoop();

@@ -117,9 +117,16 @@ extern const PanelNeeds ProgramPanelNeeds[];
 // null entry: the argument count main was given no longer counts them.
 int InitCVIRTEEx(void *instance, char **argv, void *reserved);
 
+// The user's interface language, the first they prefer, as an ISO 639 code
+// in small letters ("en", "ko"); the program's own texts follow it as
+// LoadPanel's do. Valid until the next call.
+const char *GetUserInterfaceLanguage();
+
 // Loads panel `resourceId` of `file`, a resource file named without a
 // directory: it is looked up beside the executable, then in
-// ../share/durasum/ relative to it. Gives the panel handle (0 or more) or a
+// ../share/durasum/ relative to it. Its title and captions are taken in
+// the user's interface language where the resource gives them in it (as
+// caption_ko beside caption). Gives the panel handle (0 or more) or a
 // negative UI_ERR_*, with one line on standard error saying which and where.
 int LoadPanel(int parent, const char *file, int resourceId);
 

@@ -125,7 +125,7 @@ const RefusedCase kRefused[] = {
              "below)");
      }},
     {"OneByOneBrowse",
-     [] { return replaced(programResource(), "width = 88\nheight = 28", "width = 1\nheight = 1"); },
+     [] { return replaced(programResource(), "width = 114\nheight = 28", "width = 1\nheight = 1"); },
      UI_ERR_BAD_RESOURCE,
      [] {
          return std::string(
@@ -146,7 +146,7 @@ const RefusedCase kRefused[] = {
     // Larger than any screen the tests run on; refused rather than shrunk,
     // which would leave the controls too small for their texts.
     {"PanelLargerThanTheScreen",
-     [] { return replaced(programResource(), "width = 520\nheight = 132", "width = 7680\nheight = 4320"); },
+     [] { return replaced(programResource(), "width = 546\nheight = 132", "width = 7680\nheight = 4320"); },
      UI_ERR_BAD_RESOURCE,
      [] {
          int width = 0;

@@ -173,6 +173,38 @@ file_argument() {
   close_and_expect_success "$pid"
 }
 
+# On a Korean system the captions are Korean and their mnemonics stay Alt+C,
+# Alt+R and Alt+B.
+korean_mnemonics() {
+  local prog=$1
+  local data=$work/laps.txt
+  printf '1:00:00\n0:00:01\n' >"$data"
+  start_window_manager "$work/openbox.log" || fail "$(cat "$work/openbox.log")"
+  LANGUAGE=ko LC_ALL=ko_KR.UTF-8 "$prog" "$data" 2>"$work/stderr" &
+  local pid=$!
+  local window
+  window=$(wait_for_window) || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
+  xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
+  eventually total_is "$window" 1:00:01 || fail "after Alt+C the total shows '$(shown_total "$window")'"
+  xdotool windowactivate --sync "$window" key --clearmodifiers alt+r
+  eventually total_is "$window" "" || fail "after Alt+R the total shows '$(shown_total "$window")'"
+  # Under a Korean locale Qt names its windows in a way xdotool's search
+  # misreads; xwininfo reads the dialog's title whole. Alt+B is pressed
+  # again if no dialog comes, as browse_to does.
+  local _
+  for _ in 1 2 3; do
+    xdotool windowactivate --sync "$window" key --clearmodifiers alt+b
+    eventually korean_dialog_shown && break
+  done
+  korean_dialog_shown || fail "Alt+B showed no file dialog"
+  xdotool key Escape
+  eventually bash -c '! LC_ALL=C.UTF-8 xwininfo -root -tree | grep "\"파일을" >/dev/null' || fail "the dialog stayed after Escape"
+  close_and_expect_success "$pid"
+}
+
+# Read to its end: under pipefail, grep -q would fail xwininfo's write.
+korean_dialog_shown() { LC_ALL=C.UTF-8 xwininfo -root -tree | grep '"파일을 선택하세요.": ("durasum"' >/dev/null; }
+
 # The Browse dialog's title begins so.
 dialog_title='^파일을'
 
@@ -189,6 +221,10 @@ case "$case_name" in
     in_x "$0" file-argument-here "$program" "$build_dir" ;;
   file-argument-here)
     file_argument "$program" ;;
+  korean-mnemonics)
+    in_x "$0" korean-mnemonics-here "$program" "$build_dir" ;;
+  korean-mnemonics-here)
+    korean_mnemonics "$program" ;;
   stop-calculating)
     in_x "$0" stop-calculating-here "$program" "$build_dir" ;;
   stop-calculating-here)

@@ -193,6 +193,37 @@ long_folder() {
   close_and_expect_success "$pid"
 }
 
+# On a Korean system (Wine takes it from LC_ALL) the captions are Korean and
+# their mnemonics stay Alt+C, Alt+R and Alt+B.
+korean_mnemonics() {
+  local data="$work/laps.txt"
+  printf '1:00:00\r\n0:00:01\r\n' >"$data"
+  LC_ALL=ko_KR.UTF-8 wine "$program" "$(winepath -w "$data" 2>/dev/null)" 2>"$work/stderr" &
+  pid=$!
+  window=$(wait_for_window)
+  [ -n "$window" ] || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
+  eventually xdotool windowactivate --sync "$window" 2>/dev/null || fail "the window could not be activated"
+  xdotool key --clearmodifiers alt+c
+  eventually shows 100 103 1:00:01 || fail "after Alt+C the total shows '$(control_text 100 103)'"
+  xdotool key --clearmodifiers alt+r
+  eventually shows 100 103 "" || fail "after Alt+R the total shows '$(control_text 100 103)'"
+  # Under a Korean locale xdotool's search misreads Wine's window names;
+  # xwininfo reads them whole.
+  local dialog='' _
+  for _ in 1 2 3; do
+    xdotool key --clearmodifiers alt+b
+    eventually korean_dialog && break
+  done
+  dialog=$(korean_dialog)
+  [ -n "$dialog" ] || fail "Alt+B showed no file dialog"
+  xdotool windowactivate --sync "$dialog" key Escape
+  close_and_expect_success "$pid"
+}
+
+# Read to its end: under pipefail, a reader that stops early would fail
+# xwininfo's write.
+korean_dialog() { LC_ALL=C.UTF-8 xwininfo -root -tree | awk '/"파일을 선택하세요\."/ && !id { id = $1 } END { print id; exit !id }'; }
+
 case $case_name in
   open-and-close) in_x open_and_close ;;
   no-resource) in_x no_resource ;;
@@ -200,5 +231,6 @@ case $case_name in
   keyboard) in_x keyboard ;;
   file-argument) in_x file_argument ;;
   long-folder) in_x long_folder ;;
+  korean-mnemonics) in_x korean_mnemonics ;;
   *) fail "unknown case $case_name" ;;
 esac

@@ -39,6 +39,10 @@ std::string shownText(int panel, int control);
 std::string shownPlaceholder(int panel, int control);
 std::string shownTitle(int panel);
 
+// The caption the window shows for `control`: a button's text, a text
+// control's label; with its & mnemonic mark.
+std::string shownCaption(int panel, int control);
+
 // Each way in which this platform asks a window to close.
 struct CloseRequest {
     const char *name;

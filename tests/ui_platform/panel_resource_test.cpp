@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
+#include <iterator>
 #include <string>
 
 #include "durations/temp_file.h"
@@ -115,6 +117,23 @@ const MalformedCase kMalformed[] = {
      ":22:11: a second default button (control 1 is the first)"},
     {"UnknownControlKey", kPanelHead + control(1, "text", "colour = \"red\"\n"), 1,
      ":13:1: unknown key \"colour\""},
+    // Another language's caption is checked as the caption is, whichever
+    // language the window is shown in; only ISO 639 codes name one.
+    {"TranslationTooLong", kPanelHead + control(1, "text", "caption_ko = \"" + std::string(64, 'c') + "\"\n"),
+     1, ":13:14: \"caption_ko\" is too long (64 bytes, at most 63)"},
+    {"TranslationNotString", kPanelHead + control(1, "text", "caption_ko = 1\n"), 1,
+     ":13:14: \"caption_ko\" must be a string"},
+    {"TitleTranslationHoldsNul", kPanelHead + "title_ko = \"a\\u0000b\"\n", 1,
+     ":5:12: \"title_ko\" must not hold a NUL"},
+    {"LanguageOfOneLetter", kPanelHead + control(1, "text", "caption_k = \"C\"\n"), 1,
+     ":13:1: unknown key \"caption_k\""},
+    {"LanguageInCapitals", kPanelHead + control(1, "text", "caption_KO = \"C\"\n"), 1,
+     ":13:1: unknown key \"caption_KO\""},
+    {"LanguageAndCountry", kPanelHead + control(1, "text", "caption_ko_kr = \"C\"\n"), 1,
+     ":13:1: unknown key \"caption_ko_kr\""},
+    {"TitleLanguageOnAControl", kPanelHead + control(1, "text", "title_ko = \"C\"\n"), 1,
+     ":13:1: unknown key \"title_ko\""},
+    {"CaptionLanguageOnThePanel", kPanelHead + "caption_ko = \"C\"\n", 1, ":5:1: unknown key \"caption_ko\""},
     {"SeventeenControls", manyControls(17), 1, ":133:1: more than 16 controls"},
     // Nesting is refused before the TOML parser sees it: 17 parts, 17
     // brackets. Each case follows a whole panel.
@@ -244,6 +263,39 @@ TEST(ResourceText, MissingFileIsMissingNotMalformed) {
     EXPECT_EQ(message, absent + ": cannot read: No such file or directory");
 }
 
+struct LanguageCase {
+    const char *language;
+    const char *title;
+    const char *caption;
+};
+
+class TranslatedTexts : public ResourceFile, public testing::WithParamInterface<LanguageCase> {};
+
+// The user's language where the resource gives it, else the plain key's.
+TEST_P(TranslatedTexts, AreTakenInTheUsersLanguage) {
+    const std::string text =
+        "[panel.1]\ntitle = \"Total\"\ntitle_ko = \"\xED\x95\xA9\xEA\xB3\x84\"\n"
+        "title_de = \"Summe\"\nwidth = 100\nheight = 50\n" +
+        control(1, "button", "caption_ko = \"\xEA\xB3\x84\xEC\x82\xB0(&C)\"\n", "&Calculate");
+    ASSERT_EQ(readPanelResource(text, path_, 1, panel_, message_, GetParam().language), ResourceStatus::ok)
+        << message_;
+    EXPECT_STREQ(panel_.title, GetParam().title);
+    EXPECT_STREQ(panel_.controls[0].caption, GetParam().caption);
+}
+
+const LanguageCase kLanguages[] = {
+    {"", "Total", "&Calculate"},
+    {"en", "Total", "&Calculate"},
+    {"ko", "\xED\x95\xA9\xEA\xB3\x84", "\xEA\xB3\x84\xEC\x82\xB0(&C)"},
+    {"de", "Summe", "&Calculate"},
+    {"fr", "Total", "&Calculate"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, TranslatedTexts, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<LanguageCase> &info) {
+                             return std::string(*info.param.language == '\0' ? "none" : info.param.language);
+                         });
+
 TEST(ProgramResource, IsReadAsThePanelItDescribes) {
     PanelResource panel{};
     std::string text;
@@ -260,6 +312,38 @@ TEST(ProgramResource, IsReadAsThePanelItDescribes) {
     EXPECT_TRUE(panel.controls[4].readOnly);
     EXPECT_TRUE(panel.controls[2].isDefault);
     EXPECT_STREQ(panel.controls[2].callback, "cmdCalcTime");
+}
+
+// The letter after & (the mnemonic, Alt and that letter) of each caption.
+char mnemonicOf(const char *caption) {
+    const char *amp = std::strchr(caption, '&');
+    return amp == nullptr ? '\0' : amp[1];
+}
+
+TEST(ProgramResource, SpeaksEnglishAndKoreanWithTheSameMnemonics) {
+    std::string text;
+    std::string message;
+    ASSERT_EQ(readResourceFile(DURASUM_RESOURCE, text, message), ResourceStatus::ok) << message;
+    PanelResource english{};
+    PanelResource korean{};
+    ASSERT_EQ(readPanelResource(text, DURASUM_RESOURCE, 1, english, message, "en"), ResourceStatus::ok);
+    ASSERT_EQ(readPanelResource(text, DURASUM_RESOURCE, 1, korean, message, "ko"), ResourceStatus::ok);
+    const char *const captions[][2] = {
+        {"Data file", "\xEB\x8D\xB0\xEC\x9D\xB4\xED\x84\xB0 \xED\x8C\x8C\xEC\x9D\xBC"},
+        {"&Browse...", "\xEC\xB0\xBE\xEC\x95\x84\xEB\xB3\xB4\xEA\xB8\xB0(&B)..."},
+        {"&Calculate", "\xEA\xB3\x84\xEC\x82\xB0(&C)"},
+        {"&Reset", "\xEC\xA7\x80\xEC\x9A\xB0\xEA\xB8\xB0(&R)"},
+        {"Total (h:mm:ss)", "\xED\x95\xA9\xEA\xB3\x84 (h:mm:ss)"},
+    };
+    ASSERT_EQ(korean.controlCount, std::size(captions));
+    for (std::size_t i = 0; i < korean.controlCount; ++i) {
+        EXPECT_STREQ(english.controls[i].caption, captions[i][0]);
+        EXPECT_STREQ(korean.controls[i].caption, captions[i][1]);
+        EXPECT_EQ(mnemonicOf(korean.controls[i].caption), mnemonicOf(english.controls[i].caption))
+            << english.controls[i].caption;
+    }
+    // The program's name, in every language.
+    EXPECT_STREQ(korean.title, "Durasum");
 }
 
 }  // namespace

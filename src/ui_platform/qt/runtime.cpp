@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QScreen>
+#include <QLocale>
 
 #include "ui_platform/backend.h"
 #include "ui_platform/qt/display_probe.h"
@@ -86,6 +87,14 @@ bool screenWorkArea(int &width, int &height) {
     width = area.width();
     height = area.height();
     return true;
+}
+
+// QLocale() is the system's locale unless the program has set another, and
+// gives the user's preferred languages first, as "ko-KR".
+std::string userInterfaceLanguage() {
+    const QStringList preferred = QLocale().uiLanguages();
+    const QString first = preferred.isEmpty() ? QStringLiteral("en") : preferred.first();
+    return first.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower().toStdString();
 }
 
 std::string programDirectory() {

@@ -70,6 +70,16 @@ void quitEventLoop(int code) { PostQuitMessage(code); }
 
 void soundWarning() { MessageBeep(MB_ICONWARNING); }
 
+std::string userInterfaceLanguage() {
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = L"";
+    if (GetLocaleInfoW(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), LOCALE_SISO639LANGNAME, name,
+                       LOCALE_NAME_MAX_LENGTH) == 0) {
+        return "en";
+    }
+    std::string code;
+    return narrowed(name, code) ? code : std::string("en");
+}
+
 std::string programDirectory() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -75,6 +76,15 @@ std::string shownPlaceholder(int panel, int control) {
 }
 
 std::string shownTitle(int panel) { return panelWindow(panel)->windowTitle().toStdString(); }
+
+std::string shownCaption(int panel, int control) {
+    QWidget *shown = panelWindow(panel)->control(control);
+    if (auto *button = qobject_cast<QPushButton *>(shown)) return button->text().toStdString();
+    for (const QLabel *label : panelWindow(panel)->findChildren<QLabel *>()) {
+        if (label->buddy() == shown) return label->text().toStdString();
+    }
+    return {};
+}
 
 const std::vector<CloseRequest> &closeRequests() {
     static const std::vector<CloseRequest> requests = {

@@ -62,6 +62,15 @@ std::string shownPlaceholder(int panel, int control) {
 
 std::string shownTitle(int panel) { return utf8Of(windowText(windowOf(panel))); }
 
+// A text control's label is the window made just before it.
+std::string shownCaption(int panel, int control) {
+    HWND shown = controlOf(panel, control);
+    wchar_t kind[16] = L"";
+    GetClassNameW(shown, kind, 16);
+    if (lstrcmpiW(kind, L"Edit") == 0) shown = GetWindow(shown, GW_HWNDPREV);
+    return utf8Of(windowText(shown));
+}
+
 const std::vector<CloseRequest> &closeRequests() {
     static const std::vector<CloseRequest> requests = {
         {"ByACloseMessage", [](int panel) { SendMessageW(windowOf(panel), WM_CLOSE, 0, 0); }},
