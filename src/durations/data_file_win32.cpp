@@ -11,8 +11,9 @@
 
 namespace {
 
-SystemPathRoom path_room;
-unsigned long system_error = 0;
+// Files are opened and read on several threads at once (the window's
+// readings each have one): the error is each thread's own.
+thread_local unsigned long system_error = 0;
 
 bool is_directory(const wchar_t *path) {
     const DWORD attributes = GetFileAttributesW(path);
@@ -23,6 +24,8 @@ bool is_directory(const wchar_t *path) {
 
 int Open_Data_File(const char *path, bool regular_only) {
     system_error = 0;
+    // On the stack, not shared: another thread may be opening a file too.
+    SystemPathRoom path_room;
     const wchar_t *name = System_Path(path, &path_room);
     if (name == nullptr) return -1;
     // Binary, or the C run-time would turn CR LF into LF and stop at 0x1A.
