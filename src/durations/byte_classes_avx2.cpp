@@ -19,6 +19,9 @@
     const __m256i space = _mm256_set1_epi8(' ');
     for (int c = 0; c < count; ++c, at += 64) {
         ByteClasses k{0, 0, 0};
+        // Unrolled, so that each mask goes to its place by a fixed shift,
+        // which a 32-bit target makes without a branch on its size.
+#pragma GCC unroll 2
         for (int i = 0; i < 2; ++i) {
             const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at + 32 * i));
             const __m256i is_newline = _mm256_cmpeq_epi8(v, newline);

@@ -18,6 +18,9 @@
     for (int c = 0; c < count; ++c, at += 64) {
         ByteClasses k{0, 0, 0};
         __m128i run_newlines = _mm_setzero_si128();
+        // Unrolled, so that each mask goes to its place by a fixed shift,
+        // which a 32-bit target makes without a branch on its size.
+#pragma GCC unroll 4
         for (int i = 0; i < 4; ++i) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + 16 * i));
             const __m128i is_newline = _mm_cmpeq_epi8(v, newline);
