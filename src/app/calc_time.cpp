@@ -1,3 +1,6 @@
+#include <atomic>
+#include <cstring>
+
 #include "app/app_state.h"
 #include "durations/file_total.h"
 #include "durations/result_text.h"
@@ -5,11 +8,58 @@
 
 namespace {
 
-// Between blocks of a long reading the window repaints, and Escape or a
-// close request stops the reading.
-int keep_window_alive(void *) {
-    ProcessDrawEvents();
-    return GetStopRequest();
+// A reading that a stop has left behind (a read on a share that never
+// answers) keeps its place until it ends; past this many such, Calculate is
+// refused.
+constexpr int kMostReadings = 4;
+
+enum ReadingState : int {
+    kFree,
+    kReading,  // the window waits for it
+    kDone,     // ended while the window waited; the window reads it and frees it
+    kLeft,     // left behind: it frees itself when it ends
+};
+
+// One reading of a data file on a thread of its own, with all it writes:
+// no two threads write the same thing.
+struct Reading {
+    std::atomic<int> state{kFree};
+    char path[UI_MAX_PATH_SIZE];
+    StreamSpace space;
+    std::int64_t total;
+    int status;
+};
+
+Reading readings[kMostReadings];
+
+Reading *freeReading() {
+    for (Reading &reading : readings) {
+        if (reading.state.load() == kFree) return &reading;
+    }
+    return nullptr;
+}
+
+// Between blocks: a reading left behind stops at once; the one the window
+// waits for stops when the user asks it to.
+int stopAsked(void *context) {
+    return static_cast<Reading *>(context)->state.load() == kLeft || GetStopRequest() != 0;
+}
+
+int readTotal(void *context) {
+    auto *reading = static_cast<Reading *>(context);
+    reading->status =
+        Total_Regular_File(reading->path, &reading->total, BlockPause{stopAsked, reading}, &reading->space);
+    int waitedFor = kReading;
+    if (!reading->state.compare_exchange_strong(waitedFor, kDone)) reading->state.store(kFree);
+    return 0;
+}
+
+// After RunWhileBusy: a reading that has not ended is left to free itself.
+void letGo(Reading *reading, int ran) {
+    int waitedFor = kReading;
+    if (ran != BUSY_WORK_LEFT || !reading->state.compare_exchange_strong(waitedFor, kLeft)) {
+        reading->state.store(kFree);
+    }
 }
 
 }  // namespace
@@ -23,13 +73,20 @@ int cmdCalcTime(int, int, int event, void *, int, int) {
     return 0;
 }
 
-// A stopped reading ends like a file that cannot be read: the result control
+// The file is read on a thread of its own while the window stays alive. A
+// stopped reading ends like a file that cannot be read: the result control
 // keeps what it showed.
 int Proc_Durasum(const char *path) {
+    Reading *reading = freeReading();
+    const void *end = std::memchr(path, '\0', sizeof reading->path);
+    if (reading == nullptr || end == nullptr) return 0;
+    std::memcpy(reading->path, path, static_cast<const char *>(end) - path + 1);
+    reading->state.store(kReading);
     SetWaitCursor(1);
-    std::int64_t total = 0;
-    const bool totalled =
-        Total_Regular_File(path, &total, BlockPause{keep_window_alive, nullptr}) == TOTAL_OK;
+    const int ran = RunWhileBusy(readTotal, reading);
+    const bool totalled = ran == BUSY_WORK_ENDED && reading->status == TOTAL_OK;
+    const std::int64_t total = totalled ? reading->total : 0;
+    letGo(reading, ran);
     if (totalled) {
         Format_HMS_from_Stime(total, Buffer, sizeof Buffer);
         SetCtrlAttribute(panelHandle, PANEL_RESULT, ATTR_CTRL_VAL, Buffer);

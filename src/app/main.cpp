@@ -19,5 +19,7 @@ int main(int, char *argv[]) {
     DisplayPanel(panelHandle);
     RunUserInterface();
     DiscardPanel(panelHandle);
-    return 0;
+    // A reading left behind by a stop (a share that never answers) must
+    // not keep the program running.
+    ExitUserInterface(0);
 }

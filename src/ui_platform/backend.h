@@ -86,6 +86,18 @@ bool screenWorkArea(int &width, int &height);
 // small letters ("en", "ko").
 std::string userInterfaceLanguage();
 
+// Takes the platform's events as processDrawEvents does, waiting for them,
+// until `over()` gives true; it is asked again after the events that come
+// and at each wakeBusyWait. Called while busy.
+void waitWhileBusy(bool (*over)());
+
+// From any thread, while waitWhileBusy may run: makes it ask `over` again.
+void wakeBusyWait();
+
+// The program's windows are discarded and the process ends next: whatever
+// the platform still holds for the screen is sent to it now.
+void endBackend();
+
 // The folder the running executable is in, without a final separator.
 std::string programDirectory();
 
@@ -124,7 +136,7 @@ void filesDropped(int handle, std::vector<std::string> paths);
 // InitCVIRTEEx leaves.
 void writeStartProblem(const std::string &problem);
 
-// The user pressed Escape in a window, or asked to close one, while busy.
-// (While the program is busy, raisePanelEvent, raiseControlEvent and
-// filesDropped call nothing.)
+// The user pressed Escape in a window, or asked to close one, while busy;
+// it ends waitWhileBusy. (While the program is busy, raisePanelEvent,
+// raiseControlEvent and filesDropped call nothing.)
 void userAskedToStop();

@@ -1,6 +1,7 @@
 #include "ui_platform/runtime.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "ui_platform/backend.h"
@@ -45,4 +46,12 @@ int QuitUserInterface(int code) {
     if (!started) return UI_ERR_NOT_STARTED;
     quitEventLoop(code);
     return 0;
+}
+
+void ExitUserInterface(int code) {
+    if (started) endBackend();
+    std::fflush(nullptr);
+    // Not exit(): it would destroy static objects that a work left running
+    // may still be using.
+    std::_Exit(code);
 }

@@ -72,6 +72,7 @@ inline constexpr int UI_ERR_TOO_LONG = -5;      // a text does not fit the calle
 inline constexpr int UI_ERR_NOT_STARTED = -6;   // InitCVIRTEEx has not succeeded
 inline constexpr int UI_ERR_INCOMPLETE = -7;    // resource lacks what the program needs of the panel
 inline constexpr int UI_ERR_NO_WINDOW = -8;     // the platform could not make a window
+inline constexpr int UI_ERR_NO_THREAD = -9;     // the system could not start a thread
 
 // For EVENT_FILESDROPPED, eventData1 is a `char **`: the dropped paths, ended
 // by a null entry. It stays valid until the callback returns.
@@ -166,8 +167,32 @@ int SetWaitCursor(int on);
 int ProcessDrawEvents();
 
 // 1 when the user has pressed Escape or asked to close a window since the
-// last SetWaitCursor(1), otherwise 0.
+// last SetWaitCursor(1), otherwise 0. Any thread may ask.
 int GetStopRequest();
+
+// Results of RunWhileBusy.
+inline constexpr int BUSY_WORK_ENDED = 1;
+inline constexpr int BUSY_WORK_LEFT = 0;
+
+// Runs `work(data)` on a thread of its own while the windows are busy as
+// SetWaitCursor(1) makes them (for that time, if they were not already),
+// taking the platform's events meanwhile: the windows repaint and answer
+// the system at once, whatever the work waits for. Gives BUSY_WORK_ENDED
+// once the work has returned, or BUSY_WORK_LEFT as soon as GetStopRequest
+// gives 1 (the user pressed Escape or asked to close a window), ended or
+// not: the work is then left to end on its own, and `data` must stay valid
+// for it until it has. Pending input is taken, held, before busy ends.
+// UI_ERR_NO_THREAD when no thread could be started; the work did not run.
+int RunWhileBusy(int (*work)(void *data), void *data);
+
+// Ends the process with `code` at once, after the windows still shown are
+// taken off the screen and the standard streams are flushed: a work left
+// running (RunWhileBusy) delays it no longer. A thread the system holds in
+// a wait it cannot break keeps the process until that wait ends, but no
+// window.
+[[noreturn]] void ExitUserInterface(int code);
+
+// Control values are copied as bytes, exactly.
 
 // Control values and placeholders are copied as bytes, exactly.
 int SetCtrlAttribute(int panel, int control, int attribute, const char *value);

@@ -1,13 +1,16 @@
 // Calculate on files large enough to take many pauses: the window shows it
 // is busy and repaints meanwhile, holds the user's input, and hears Escape
 // and a close request, which stop the reading and keep the earlier total.
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include "app/app_state.h"
 #include "durations/file_total.h"
 #include "durations/result_text.h"
 #include "program_fixture.h"
+#include "slow_share.h"
 #include "sparse_file.h"
 #include "ui_platform/ui_platform.h"
 #include "window_driver.h"
@@ -96,6 +99,132 @@ TEST_F(BusyCalculate, ClosingStopsItAndThenEndsTheLoopWithZero) {
     queueClose(panelHandle);
     EXPECT_EQ(runTheLoop(), 0);
     EXPECT_EQ(shown(PANEL_RESULT), "0:00:12");
+}
+
+// The same on the slow share, where a read may take long or never return:
+// the file is read on a thread of its own, and the window goes on taking
+// events whatever that read waits for.
+using BusyOnAShare = BusyCalculate;
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+TEST_F(BusyOnAShare, SlowReadsLeaveTheWindowTakingEventsUntilTheTotalIsShown) {
+    show(PANEL_PATH, onSlowShare("slow/200/total"));
+    {
+        const BusyWatch watch(panelHandle);
+        press(kCalculateButton);
+        EXPECT_LT(watch.longestPauseMs(), 250) << "the window took no events for that long";
+        EXPECT_EQ(watch.looksAtTheWaitCursor(), watch.looks());
+        EXPECT_GT(watch.repaints(), 0);
+    }
+    EXPECT_EQ(shown(PANEL_RESULT), "14:39:11");
+    EXPECT_FALSE(showsWaitCursor());
+}
+
+TEST_F(BusyOnAShare, EscapeFreesTheWindowFromAReadThatNeverReturns) {
+    showEarlierTotal();
+    const StalledFile stalled;
+    show(PANEL_PATH, stalled.path());
+    Clock::time_point escaped;
+    later(600, [&escaped] {
+        escaped = Clock::now();
+        queueKey(panelHandle, PANEL_PATH, Key::escape);
+    });
+    {
+        const BusyWatch watch(panelHandle);
+        press(kCalculateButton);
+        EXPECT_LT(millisecondsSince(escaped), 500) << "Calculate went on after Escape";
+        EXPECT_GT(watch.looks(), 0);
+        EXPECT_LT(watch.longestPauseMs(), 250) << "the window took no events for that long";
+    }
+    EXPECT_EQ(shown(PANEL_RESULT), "0:00:12");
+    EXPECT_FALSE(showsWaitCursor());
+    // With that reading still held, another file is totalled.
+    show(PANEL_PATH, writeDataFile("next.txt", "1:00:00\n"));
+    press(kCalculateButton);
+    EXPECT_EQ(shown(PANEL_RESULT), "1:00:00");
+}
+
+TEST_F(BusyOnAShare, PastFourReadingsLeftBehindCalculateIsRefusedUntilOneEnds) {
+    showEarlierTotal();
+    const StalledFile stalled[4];
+    for (const StalledFile &file : stalled) {
+        show(PANEL_PATH, file.path());
+        later(100, [] { queueKey(panelHandle, PANEL_PATH, Key::escape); });
+        press(kCalculateButton);
+        ASSERT_EQ(shown(PANEL_RESULT), "0:00:12");
+    }
+    show(PANEL_PATH, writeDataFile("next.txt", "1:00:00\n"));
+    press(kCalculateButton);
+    EXPECT_EQ(shown(PANEL_RESULT), "0:00:12") << "a fifth reading was started";
+    EXPECT_FALSE(showsWaitCursor());
+    // A reading left behind frees its place once its read ends.
+    stalled[2].release();
+    const Clock::time_point released = Clock::now();
+    while (shown(PANEL_RESULT) != "1:00:00" && millisecondsSince(released) < 10000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        press(kCalculateButton);
+    }
+    EXPECT_EQ(shown(PANEL_RESULT), "1:00:00");
+}
+
+TEST_F(BusyOnAShare, ClosingDuringAReadThatNeverReturnsEndsTheLoopWithZero) {
+    showEarlierTotal();
+    const StalledFile stalled;
+    show(PANEL_PATH, stalled.path());
+    queueClick(panelHandle, kCalculateButton);
+    later(300, [] { queueClose(panelHandle); });
+    EXPECT_EQ(runTheLoop(), 0);
+    EXPECT_EQ(shown(PANEL_RESULT), "0:00:12");
+}
+
+// Reset would empty the total, and Browse open the dialog, once the hold
+// lifts: the input is given while the last read waits, and is still queued
+// when busy ends on the old design.
+class InputAtTheEnd : public BusyOnAShare {
+  protected:
+    void giveInputAt(int milliseconds) {
+        later(milliseconds, [] {
+            queueClick(panelHandle, kResetButton);
+            queueAltKey(panelHandle, PANEL_PATH, 'B');
+            queueClick(panelHandle, kBrowseButton);
+        });
+    }
+
+    // Each queued action is taken at a pass of its own.
+    void expectNoneActedOn(const NextFileDialogChoice &choice) {
+        const Clock::time_point start = Clock::now();
+        while (millisecondsSince(start) < 200) {
+            settle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_FALSE(choice.wasSeen()) << "the file dialog opened after Calculate";
+        EXPECT_EQ(shown(PANEL_RESULT), "0:00:12");
+        EXPECT_FALSE(showsWaitCursor());
+    }
+};
+
+TEST_F(InputAtTheEnd, OfAFailedCalculateIsNotActedOn) {
+    showEarlierTotal();
+    const NextFileDialogChoice choice(writeDataFile("chosen.txt", "1:00:00\n"));
+    show(PANEL_PATH, onSlowShare("failing/300/input"));
+    giveInputAt(450);
+    press(kCalculateButton);
+    expectNoneActedOn(choice);
+}
+
+TEST_F(InputAtTheEnd, OfAStoppedCalculateIsNotActedOn) {
+    showEarlierTotal();
+    const NextFileDialogChoice choice(writeDataFile("chosen.txt", "1:00:00\n"));
+    const StalledFile stalled;
+    show(PANEL_PATH, stalled.path());
+    giveInputAt(300);
+    later(300, [] { queueKey(panelHandle, PANEL_PATH, Key::escape); });
+    press(kCalculateButton);
+    expectNoneActedOn(choice);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // layer's driver (clicks, drops, the file dialog) serves it too.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "panel_driver.h"
@@ -19,6 +20,10 @@ void queueClick(int panel, int button);
 void queueKey(int panel, int control, Key key);
 void queueAltKey(int panel, int control, char letter);  // as for a mnemonic
 void queueClose(int panel);                             // as the window manager asks
+
+// Runs `action` once `milliseconds` have passed, as soon as the program then
+// takes events: what the user does later in a long Calculate.
+void later(int milliseconds, std::function<void()> action);
 
 // Whether the program's windows show the wait cursor.
 bool showsWaitCursor();
@@ -38,6 +43,9 @@ class BusyWatch {
     int looks() const;
     int looksAtTheWaitCursor() const;
     int repaints() const;
+    // The longest time between two looks, or from the watch's start to its
+    // first: how long the window went without taking events.
+    double longestPauseMs() const;
 
     struct Eyes;
 

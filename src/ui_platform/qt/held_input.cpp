@@ -2,6 +2,7 @@
 // only Escape and close requests heard.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -75,6 +76,9 @@ void holdInput(bool on) {
 
 bool busyNow = false;
 
+// The loop that waitWhileBusy runs; only the window's thread touches it.
+QEventLoop *busyLoop = nullptr;
+
 }  // namespace
 
 void setBackendBusy(bool busy) {
@@ -98,4 +102,25 @@ void processDrawEvents() {
     holdInput(true);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     holdInput(busyNow);
+}
+
+void waitWhileBusy(bool (*over)()) {
+    holdInput(true);
+    QEventLoop loop;
+    QEventLoop *const outer = busyLoop;
+    busyLoop = &loop;
+    while (!over()) loop.exec();
+    busyLoop = outer;
+    holdInput(busyNow);
+}
+
+// Posted, so that it reaches the loop from any thread, and wakes it even
+// when it was posted just before the loop began to wait.
+void wakeBusyWait() {
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            if (busyLoop != nullptr) busyLoop->quit();
+        },
+        Qt::QueuedConnection);
 }

@@ -10,6 +10,7 @@ namespace {
 
 bool busyNow = false;
 std::vector<HWND> closing;  // windows whose close was asked for while busy
+HANDLE wake = nullptr;      // set by wakeBusyWait, from any thread
 
 bool isKey(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
 bool isMouse(UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST; }
@@ -57,6 +58,8 @@ bool showBusyCursor() {
 void setBackendBusy(bool busy) {
     busyNow = busy;
     if (busy) {
+        // Made before any work that may set it has started.
+        if (wake == nullptr) wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
         cursorBefore = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
         // Shown now, not at the first pause.
         processDrawEvents();
@@ -85,4 +88,17 @@ void processDrawEvents() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+}
+
+// A work ending, or Escape or a close request taken by processDrawEvents,
+// sets the event.
+void waitWhileBusy(bool (*over)()) {
+    while (!over()) {
+        MsgWaitForMultipleObjectsEx(1, &wake, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        processDrawEvents();
+    }
+}
+
+void wakeBusyWait() {
+    if (wake != nullptr) SetEvent(wake);
 }

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <chrono>
 #include <deque>
 #include <functional>
 
@@ -63,6 +65,10 @@ void queueClose(int panel) {
     queue([panel] { panelWindow(panel)->windowHandle()->close(); });
 }
 
+void later(int milliseconds, std::function<void()> action) {
+    QTimer::singleShot(milliseconds, qApp, std::move(action));
+}
+
 bool showsWaitCursor() {
     const QCursor *cursor = QApplication::overrideCursor();
     return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
@@ -73,6 +79,9 @@ struct BusyWatch::Eyes : QObject {
     explicit Eyes(QWidget *window) : window(window) {
         ticker.setInterval(5);
         QObject::connect(&ticker, &QTimer::timeout, [this] {
+            const auto now = std::chrono::steady_clock::now();
+            longestPause = std::max(longestPause, now - lastLook);
+            lastLook = now;
             ++looks;
             if (showsWaitCursor()) ++waiting;
             this->window->update();
@@ -89,6 +98,8 @@ struct BusyWatch::Eyes : QObject {
 
     QWidget *window;
     QTimer ticker;
+    std::chrono::steady_clock::time_point lastLook = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration longestPause{};
     int looks = 0;
     int waiting = 0;
     int paints = 0;
@@ -99,6 +110,9 @@ BusyWatch::~BusyWatch() = default;
 int BusyWatch::looks() const { return eyes_->looks; }
 int BusyWatch::looksAtTheWaitCursor() const { return eyes_->waiting; }
 int BusyWatch::repaints() const { return eyes_->paints; }
+double BusyWatch::longestPauseMs() const {
+    return std::chrono::duration<double, std::milli>(eyes_->longestPause).count();
+}
 
 struct SelfClosingWindow::Hands {
     QWidget tip{nullptr, Qt::ToolTip};

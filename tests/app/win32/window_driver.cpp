@@ -3,6 +3,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
+#include <chrono>
+#include <map>
+
 #include "app/app_state.h"
 #include "program_fixture.h"
 #include "ui_platform/panel_table.h"
@@ -48,6 +52,24 @@ void queueAltKey(int panel, int control, char letter) {
 // Under Wine, as on Windows, the window manager's close arrives as this.
 void queueClose(int panel) { PostMessageW(panelWindow(panel)->window(), WM_SYSCOMMAND, SC_CLOSE, 0); }
 
+namespace {
+
+// Thread timers carry no context of their own: each is found by its id.
+std::map<UINT_PTR, std::function<void()>> laterActions;
+
+void CALLBACK runLater(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    const std::function<void()> action = std::move(laterActions[timer]);
+    laterActions.erase(timer);
+    action();
+}
+
+}  // namespace
+
+void later(int milliseconds, std::function<void()> action) {
+    laterActions[SetTimer(nullptr, 0, static_cast<UINT>(milliseconds), runLater)] = std::move(action);
+}
+
 bool showsWaitCursor() { return GetCursor() == LoadCursor(nullptr, IDC_WAIT); }
 
 // The pointer goes back and forth between two controls, a text field (whose
@@ -56,6 +78,8 @@ struct BusyWatch::Eyes {
     HWND window;
     POINT over[2];
     UINT_PTR ticker = 0;
+    std::chrono::steady_clock::time_point lastLook = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration longestPause{};
     int looks = 0;
     int waiting = 0;
     int paints = 0;
@@ -78,6 +102,9 @@ LRESULT CALLBACK countPaints(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 void CALLBACK look(HWND, UINT, UINT_PTR, DWORD) {
     BusyWatch::Eyes &eyes = *watching;
+    const auto now = std::chrono::steady_clock::now();
+    eyes.longestPause = std::max(eyes.longestPause, now - eyes.lastLook);
+    eyes.lastLook = now;
     if (showsWaitCursor()) ++eyes.waiting;
     const POINT next = eyes.over[eyes.looks % 2];
     ++eyes.looks;
@@ -106,6 +133,9 @@ BusyWatch::~BusyWatch() {
 int BusyWatch::looks() const { return eyes_->looks; }
 int BusyWatch::looksAtTheWaitCursor() const { return eyes_->waiting; }
 int BusyWatch::repaints() const { return eyes_->paints; }
+double BusyWatch::longestPauseMs() const {
+    return std::chrono::duration<double, std::milli>(eyes_->longestPause).count();
+}
 
 struct SelfClosingWindow::Hands {
     HWND tip;

@@ -1,0 +1,43 @@
+#include "slow_share.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+std::string onSlowShare(const std::string &name) {
+    const char *share = std::getenv("DURASUM_TEST_SHARE");
+    if (share == nullptr || *share == '\0') {
+        ADD_FAILURE() << "DURASUM_TEST_SHARE names no slow share: run the test through ctest";
+        return "no-slow-share/" + name;
+    }
+    return std::string(share) + "/" + name;
+}
+
+namespace {
+
+int stalledFiles = 0;
+
+// The share keeps a name released for the rest of its run: a test run again
+// (a retry, or by hand) takes a name of its own.
+std::string ownName() {
+    static const auto run = std::chrono::system_clock::now().time_since_epoch().count();
+    const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(test->test_suite_name()) + "." + test->name() + "." + std::to_string(run) + "." +
+           std::to_string(++stalledFiles);
+}
+
+}  // namespace
+
+StalledFile::StalledFile() : name_(ownName()), path_(onSlowShare("stalled/" + name_)) {}
+
+StalledFile::~StalledFile() { release(); }
+
+// Reading the share's release file is what answers the held reads.
+void StalledFile::release() const {
+    std::FILE *file = std::fopen(onSlowShare("release/" + name_).c_str(), "rb");
+    ASSERT_NE(file, nullptr) << "cannot release " << path_;
+    EXPECT_NE(std::fgetc(file), EOF) << "cannot release " << path_;
+    std::fclose(file);
+}
