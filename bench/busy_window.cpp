@@ -1,11 +1,13 @@
-// busy_window FILE: how the window behaves during a long Calculate. The
-// program's Calculate runs on FILE in a shown panel while the window is
-// asked to repaint every millisecond; prints how long Calculate kept the
-// window busy, how many times it repainted meanwhile, the longest time
-// between two repaints (from the start, and to the end), and the total shown.
+// busy_window FILE [STOP_MS]: how the window behaves during a long
+// Calculate. The program's Calculate runs on FILE in a shown panel while the
+// window is asked to repaint every millisecond (and Escape is pressed after
+// STOP_MS, when given); prints how long Calculate kept the window busy, how
+// many times it repainted meanwhile, the longest time between two repaints
+// (from the start, and to the end), and the total shown.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "app/app_state.h"
@@ -20,8 +22,8 @@ double milliseconds(Clock::duration d) { return std::chrono::duration<double, st
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 2) {
-        std::fputs("usage: busy_window FILE\n", stderr);
+    if (argc != 2 && argc != 3) {
+        std::fputs("usage: busy_window FILE [STOP_MS]\n", stderr);
         return 2;
     }
     char *ownArguments[] = {argv[0], nullptr};
@@ -36,6 +38,7 @@ int main(int argc, char **argv) {
     Clock::time_point end;
     {
         const RepaintWatch watch(panelHandle);
+        if (argc == 3) pressEscapeAfter(panelHandle, std::atoi(argv[2]));
         start = Clock::now();
         cmdCalcTime(panelHandle, 0, EVENT_COMMIT, nullptr, 0, 0);
         end = Clock::now();

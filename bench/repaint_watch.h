@@ -12,6 +12,10 @@ using Clock = std::chrono::steady_clock;
 // Lets the panels just shown come up on the screen.
 void letTheWindowsShow();
 
+// Escape reaches the panel's window once `milliseconds` have passed and the
+// program next takes events, as if the user pressed it.
+void pressEscapeAfter(int panel, int milliseconds);
+
 class RepaintWatch {
   public:
     explicit RepaintWatch(int panel);

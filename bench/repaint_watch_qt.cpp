@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -9,6 +10,13 @@
 
 void letTheWindowsShow() {
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+}
+
+void pressEscapeAfter(int panel, int milliseconds) {
+    QWidget *window = panelWindow(panel);
+    QTimer::singleShot(milliseconds, window, [window] {
+        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
 }
 
 struct RepaintWatch::Eyes : QObject {

@@ -18,6 +18,22 @@ void letTheWindowsShow() {
     }
 }
 
+namespace {
+
+HWND escapeTo = nullptr;
+
+void CALLBACK pressEscape(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    PostMessageW(escapeTo, WM_KEYDOWN, VK_ESCAPE, 1);
+}
+
+}  // namespace
+
+void pressEscapeAfter(int panel, int milliseconds) {
+    escapeTo = panelWindow(panel)->window();
+    SetTimer(nullptr, 0, static_cast<UINT>(milliseconds), pressEscape);
+}
+
 struct RepaintWatch::Eyes {
     HWND window;
     std::vector<Clock::time_point> times;
