@@ -23,11 +23,11 @@ enum ReadingState : int {
 // One reading of a data file on a thread of its own, with all it writes:
 // no two threads write the same thing.
 struct Reading {
-    std::atomic<int> state{kFree};
-    char path[UI_MAX_PATH_SIZE];
-    StreamSpace space;
     std::int64_t total;
+    StreamSpace space;
+    std::atomic<int> state{kFree};
     int status;
+    char path[UI_MAX_PATH_SIZE];
 };
 
 Reading readings[kMostReadings];

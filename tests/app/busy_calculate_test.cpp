@@ -23,9 +23,10 @@ constexpr std::int64_t kMiB = std::int64_t{1} << 20;
 class BusyCalculate : public ProgramWindow {
   protected:
     // A duration, `nuls` bytes of NUL (one long line of no durations, sparse
-    // on disk, so it costs no space), and another duration.
+    // on disk, so it costs no space), and another duration. Each is a new
+    // file: a stopped reading may still hold the last one a moment.
     std::string largeFile(std::int64_t nuls) {
-        const std::string path = utf8_of(files_.path() / "large.txt");
+        const std::string path = utf8_of(files_.path() / ("large" + std::to_string(++largeFiles_) + ".txt"));
         writeSparseFile(path, "1:00:00\n", nuls, "\n2:00:00\n");
         return path;
     }
@@ -33,6 +34,9 @@ class BusyCalculate : public ProgramWindow {
     // Far more than a stopped reading gets through: were it not stopped,
     // the test would run out of time.
     std::string endlessFile() { return largeFile(64 * kGiB); }
+
+  private:
+    int largeFiles_ = 0;
 };
 
 TEST_F(BusyCalculate, ShowsTheWaitCursorAndRepaintsUntilTheTotalIsShown) {
