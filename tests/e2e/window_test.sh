@@ -120,6 +120,16 @@ browse_to() {  # WINDOW PATH
 # The focused field's whole text, selected and read back from the X selection.
 name_field_is() { [ "$(xdotool key ctrl+a && xclip -o -selection primary 2>/dev/null)" = "$1" ]; }
 
+# Escape stops the Calculate under way, after which the window totals
+# SMALL, a file of 1:00:01.
+escape_then_total() {  # WINDOW SMALL
+  sleep 0.5
+  xdotool key Escape
+  browse_to "$1" "$2"
+  xdotool windowactivate --sync "$1" key --clearmodifiers alt+c
+  eventually total_is "$1" 1:00:01 || fail "after Escape, the window shows '$(shown_total "$1")'"
+}
+
 # A Calculate far too long to wait for (1 TiB, sparse, so it takes no
 # space; minutes even at the speed of the page cache): Escape stops it and
 # the window takes input again; closing the window during another one ends
@@ -136,11 +146,7 @@ stop_calculating() {
   window=$(wait_for_window) || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
   browse_to "$window" "$endless"
   xdotool key --clearmodifiers alt+c
-  sleep 0.5
-  xdotool key Escape
-  browse_to "$window" "$small"
-  xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
-  eventually total_is "$window" 1:00:01 || fail "after Escape, the window shows '$(shown_total "$window")'"
+  escape_then_total "$window" "$small"
   browse_to "$window" "$endless"
   xdotool key --clearmodifiers alt+c
   sleep 0.5
@@ -205,6 +211,50 @@ korean_mnemonics() {
 # Read to its end: under pipefail, grep -q would fail xwininfo's write.
 korean_dialog_shown() { LC_ALL=C.UTF-8 xwininfo -root -tree | grep '"파일을 선택하세요.": ("durasum"' >/dev/null; }
 
+# The window closed, it must leave the screen within 2 s, and the program
+# end with 0 once the held read ends (a thread that FUSE holds keeps the
+# process until then).
+closes_and_ends_once_released() {  # PID NAME
+  wmctrl -c Durasum
+  local _ gone=''
+  for _ in $(seq 20); do
+    xdotool search --onlyvisible --name '^Durasum$' >/dev/null || { gone=yes; break; }
+    sleep 0.1
+  done
+  [ -n "$gone" ] || fail "the window stayed for 2 s after closing"
+  cat "$DURASUM_TEST_SHARE/release/$2" >/dev/null || fail "cannot release $2"
+  timeout 20 tail --pid="$1" -f /dev/null || { kill "$1"; fail "the program did not end once the read ended"; }
+  wait "$1"
+  local status=$?
+  [ "$status" -eq 0 ] || fail "exit status $status after closing, expected 0: $(cat "$work/stderr")"
+}
+
+# Reads on the slow share that never return. Escape frees the window, which
+# then totals another file; closing it with that reading left behind, or
+# during another one, takes the window away at once.
+close_while_stalled() {
+  local prog=$1
+  [ -n "${DURASUM_TEST_SHARE:-}" ] || fail "DURASUM_TEST_SHARE names no slow share"
+  local left=e2e-left-$$-$RANDOM busy=e2e-busy-$$-$RANDOM small=$work/small.txt
+  printf '1:00:00\n0:00:01\n' >"$small"
+  # Whatever happens, the held reads are answered, so that the program ends.
+  trap 'for n in $left $busy; do cat "$DURASUM_TEST_SHARE/release/$n" >/dev/null 2>&1; done; rm -rf "$work"' EXIT
+  start_window_manager "$work/openbox.log" || fail "$(cat "$work/openbox.log")"
+  "$prog" "$DURASUM_TEST_SHARE/stalled/$left" 2>"$work/stderr" &
+  local pid=$!
+  local window
+  window=$(wait_for_window) || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
+  xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
+  escape_then_total "$window" "$small"
+  closes_and_ends_once_released "$pid" "$left"
+  "$prog" "$DURASUM_TEST_SHARE/stalled/$busy" 2>"$work/stderr" &
+  pid=$!
+  window=$(wait_for_window) || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
+  xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
+  sleep 0.5
+  closes_and_ends_once_released "$pid" "$busy"
+}
+
 # The Browse dialog's title begins so.
 dialog_title='^파일을'
 
@@ -229,6 +279,10 @@ case "$case_name" in
     in_x "$0" stop-calculating-here "$program" "$build_dir" ;;
   stop-calculating-here)
     stop_calculating "$program" ;;
+  close-while-stalled)
+    in_x "$0" close-while-stalled-here "$program" "$build_dir" ;;
+  close-while-stalled-here)
+    close_while_stalled "$program" ;;
   installed-layout)
     # Installed, the resource is found in ../share/durasum beside bin/.
     cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null || fail "install failed"
