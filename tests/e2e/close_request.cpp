@@ -5,24 +5,10 @@
 // The id is as xwininfo and xdotool print it (decimal or 0x hex).
 #include <xcb/xcb.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
-namespace {
-
-xcb_atom_t atom(xcb_connection_t *connection, const char *name) {
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr);
-    if (reply == nullptr) return XCB_ATOM_NONE;
-    const xcb_atom_t found = reply->atom;
-    std::free(reply);
-    return found;
-}
-
-}  // namespace
+#include "x_atom.h"
 
 int main(int argc, char **argv) {
     if (argc != 2) {
