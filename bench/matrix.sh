@@ -40,7 +40,7 @@ if [ -n "${MATRIX_WINDOWS:-}" ]; then
     [ -f "$exe" ] || { echo "matrix.sh: $exe is missing" >&2; exit 1; }
     export WINEPREFIX="${WINEPREFIX:-$(cd "$MATRIX_WINDOWS/../.." && pwd)/build/wine-prefix}" WINEDEBUG=-all
     # Kept running through the timed runs, so that none pays its start.
-    wineserver -p 60 2>/dev/null || :  # or it already runs
+    wineserver -p 60 >/dev/null 2>&1 || :  # or it already runs; it keeps no pipe of ours open
 fi
 # Runs durasum-cli.exe on the file $1 under Wine, which takes it by its
 # Windows name.

@@ -18,7 +18,7 @@ for tool in "$bin/durasum-cli" "$bin/make_corpus" "$exe"; do
     [ -f "$tool" ] || { echo "wine-1gib.sh: $tool is missing" >&2; exit 1; }
 done
 export LC_ALL=C WINEDEBUG=-all WINEPREFIX="${WINEPREFIX:-$(cd "$windows/../.." && pwd)/build/wine-prefix}"
-wineserver -p 60 2>/dev/null || :  # or it already runs
+wineserver -p 60 >/dev/null 2>&1 || :  # or it already runs; it keeps no pipe of ours open
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT INT TERM
 file=$dir/dense-1gib.txt
