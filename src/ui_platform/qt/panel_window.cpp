@@ -15,7 +15,7 @@
 
 #include "ui_platform/backend.h"
 #include "ui_platform/qt/display_string.h"
-#include "ui_platform/qt/uri_list.h"
+#include "ui_platform/qt/dropped_files.h"
 #include "ui_platform/tip_lines.h"
 #include "ui_platform/ui_platform.h"
 
@@ -24,7 +24,7 @@ namespace {
 std::vector<std::string> droppedPaths(const QMimeData *data) {
     if (data == nullptr || !data->hasFormat("text/uri-list")) return {};
     const QByteArray list = data->data("text/uri-list");
-    return localPathsOfUriList(std::string_view(list.constData(), static_cast<std::size_t>(list.size())));
+    return droppedFiles(std::string_view(list.constData(), static_cast<std::size_t>(list.size())));
 }
 
 // The whole of `text` in lines that fit three quarters of the screen that
@@ -96,39 +96,6 @@ void PanelWindow::addButton(const ControlResource &resource) {
     connect(button, &QPushButton::clicked, this,
             [this, id] { raiseControlEvent(handle_, id, EVENT_COMMIT); });
     controls_.push_back({id, button, nullptr});
-}
-
-void PanelWindow::enableFileDrops() {
-    // Text controls would otherwise take a dropped file's URL as text.
-    for (const Control &control : controls_) control.widget->setAcceptDrops(false);
-    setAcceptDrops(true);
-}
-
-// A text longer than its field shows its end, where a path has the file's
-// name, and the whole of it as the field's tooltip.
-void PanelWindow::showText(int control, std::string_view bytes) {
-    const Control *found = find(control);
-    if (found == nullptr || found->text == nullptr) return;
-    QLineEdit *text = found->text;
-    const QString shown = displayString(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    text->setText(shown);
-    text->setCursorPosition(static_cast<int>(shown.size()));
-    // QLineEdit keeps its frame and two pixels either side free of text.
-    const int frame = text->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, text);
-    const QMargins margins = text->textMargins() + text->contentsMargins();
-    const int room = text->width() - margins.left() - margins.right() - 2 * frame - 4;
-    text->setToolTip(text->fontMetrics().horizontalAdvance(shown) > room ? tipText(text, shown) : QString());
-}
-
-// Qt draws a line edit's placeholder while it is empty, focused or not
-// (when the text is not centred); AT-SPI gives the description to screen
-// readers.
-void PanelWindow::showPlaceholder(int control, std::string_view bytes) {
-    const Control *found = find(control);
-    if (found == nullptr || found->text == nullptr) return;
-    const QString shown = displayString(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    found->text->setPlaceholderText(shown);
-    found->text->setAccessibleDescription(shown);
 }
 
 QWidget *PanelWindow::control(int id) const {
@@ -212,12 +179,36 @@ void destroyPanelWindow(PanelWindow *window) { delete window; }
 
 void showPanelWindow(PanelWindow *window) { window->show(); }
 
-void acceptFileDrops(PanelWindow *window) { window->enableFileDrops(); }
-
-void showControlText(PanelWindow *window, int control, std::string_view bytes) {
-    window->showText(control, bytes);
+void acceptFileDrops(PanelWindow *window) {
+    // Text controls would otherwise take a dropped file's URL as text.
+    for (const PanelWindow::Control &control : window->controls_) control.widget->setAcceptDrops(false);
+    window->setAcceptDrops(true);
 }
 
+// A text longer than its field shows its end, where a path has the file's
+// name, and the whole of it as the field's tooltip; nothing for a control
+// that is not a text control.
+void showControlText(PanelWindow *window, int control, std::string_view bytes) {
+    const PanelWindow::Control *found = window->find(control);
+    if (found == nullptr || found->text == nullptr) return;
+    QLineEdit *text = found->text;
+    const QString shown = displayString(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    text->setText(shown);
+    text->setCursorPosition(static_cast<int>(shown.size()));
+    // QLineEdit keeps its frame and two pixels either side free of text.
+    const int frame = text->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, text);
+    const QMargins margins = text->textMargins() + text->contentsMargins();
+    const int room = text->width() - margins.left() - margins.right() - 2 * frame - 4;
+    text->setToolTip(text->fontMetrics().horizontalAdvance(shown) > room ? tipText(text, shown) : QString());
+}
+
+// Qt draws a line edit's placeholder while it is empty, focused or not
+// (when the text is not centred); AT-SPI gives the description to screen
+// readers.
 void showControlPlaceholder(PanelWindow *window, int control, std::string_view bytes) {
-    window->showPlaceholder(control, bytes);
+    const PanelWindow::Control *found = window->find(control);
+    if (found == nullptr || found->text == nullptr) return;
+    const QString shown = displayString(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    found->text->setPlaceholderText(shown);
+    found->text->setAccessibleDescription(shown);
 }

@@ -16,14 +16,6 @@ class PanelWindow : public QWidget {
     PanelWindow(int handle, const PanelResource &resource);
     ~PanelWindow() override;
 
-    // From now on a drop of local files anywhere on the window, its controls
-    // included, raises EVENT_FILESDROPPED.
-    void enableFileDrops();
-
-    // Nothing for a control that is not a text control.
-    void showText(int control, std::string_view bytes);
-    void showPlaceholder(int control, std::string_view bytes);
-
     // Null for an id that names no control.
     QWidget *control(int id) const;
 
@@ -37,6 +29,10 @@ class PanelWindow : public QWidget {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    friend void acceptFileDrops(PanelWindow *window);
+    friend void showControlText(PanelWindow *window, int control, std::string_view bytes);
+    friend void showControlPlaceholder(PanelWindow *window, int control, std::string_view bytes);
+
     struct Control {
         int id;
         QWidget *widget;

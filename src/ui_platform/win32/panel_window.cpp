@@ -12,6 +12,7 @@
 #include "ui_platform/win32/display_string.h"
 #include "ui_platform/win32/dropped_files.h"
 #include "ui_platform/win32/held_input.h"
+#include "ui_platform/win32/program_icon.h"
 
 namespace {
 
@@ -62,16 +63,6 @@ LRESULT CALLBACK panelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     return panel->onMessage(message, wParam, lParam);
 }
 
-// The program's icon at the size the system shows it: the executable's
-// icon resource 1, the one Explorer shows for the file; the system's own
-// where the executable has none.
-HICON programIcon(int widthMetric, int heightMetric) {
-    const HANDLE icon =
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(widthMetric),
-                   GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR);
-    return icon != nullptr ? static_cast<HICON>(icon) : LoadIconW(nullptr, IDI_APPLICATION);
-}
-
 // The whole of `text` in lines that fit three quarters of the screen that
 // `window` is on, as the tooltip control `tips` draws them: a tooltip breaks
 // lines only once it has a width.
@@ -118,13 +109,6 @@ bool registerPanelClass() {
 
 PanelWindow::PanelWindow(int handle, const PanelResource &resource)
     : handle_(handle), resource_(resource), dpi_(systemDpi()) {}
-
-PanelWindow *PanelWindow::create(int handle, const PanelResource &resource) {
-    auto *panel = new PanelWindow(handle, resource);
-    if (panel->build()) return panel;
-    delete panel;
-    return nullptr;
-}
 
 bool PanelWindow::build() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -204,38 +188,6 @@ HWND PanelWindow::control(int id) const {
         if (control.place.id == id) return control.window;
     }
     return nullptr;
-}
-
-void PanelWindow::show() {
-    ShowWindow(window_, SW_SHOW);
-    UpdateWindow(window_);
-}
-
-void PanelWindow::enableFileDrops() { DragAcceptFiles(window_, TRUE); }
-
-void PanelWindow::showText(int control, std::string_view bytes) {
-    const HWND text = this->control(control);
-    if (text == nullptr) return;
-    const std::wstring shown = displayString(bytes);
-    settingText_ = true;
-    SetWindowTextW(text, shown.c_str());
-    settingText_ = false;
-    // A text longer than its field shows its end, where a path has the
-    // file's name, and the whole of it as the field's tooltip.
-    const auto end = static_cast<WPARAM>(shown.size());
-    SendMessageW(text, EM_SETSEL, end, static_cast<LPARAM>(end));
-    SendMessageW(text, EM_SCROLLCARET, 0, 0);
-    showTip(text, shown);
-}
-
-// The cue banner, shown while the focus is in the field too.
-void PanelWindow::showPlaceholder(int control, std::string_view bytes) {
-    const HWND text = this->control(control);
-    if (text == nullptr) return;
-    const std::wstring shown = displayString(bytes);
-    SendMessageW(text, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(shown.c_str()));
-    // Wine's edit control draws a new cue only once it next repaints.
-    InvalidateRect(text, nullptr, TRUE);
 }
 
 void PanelWindow::addTip(HWND text) {
@@ -377,22 +329,46 @@ void PanelWindow::onDpiChanged(int dpi, const RECT &suggested) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Null when the system cannot make the window.
 PanelWindow *createPanelWindow(int handle, const PanelResource &resource) {
-    return PanelWindow::create(handle, resource);
+    auto *panel = new PanelWindow(handle, resource);
+    if (panel->build()) return panel;
+    delete panel;
+    return nullptr;
 }
 
 void destroyPanelWindow(PanelWindow *window) { delete window; }
 
-void showPanelWindow(PanelWindow *window) { window->show(); }
-
-void acceptFileDrops(PanelWindow *window) { window->enableFileDrops(); }
-
-void showControlText(PanelWindow *window, int control, std::string_view bytes) {
-    window->showText(control, bytes);
+void showPanelWindow(PanelWindow *window) {
+    ShowWindow(window->window(), SW_SHOW);
+    UpdateWindow(window->window());
 }
 
+void acceptFileDrops(PanelWindow *window) { DragAcceptFiles(window->window(), TRUE); }
+
+void showControlText(PanelWindow *window, int control, std::string_view bytes) {
+    const HWND text = window->control(control);
+    if (text == nullptr) return;
+    const std::wstring shown = displayString(bytes);
+    window->settingText_ = true;
+    SetWindowTextW(text, shown.c_str());
+    window->settingText_ = false;
+    // A text longer than its field shows its end, where a path has the
+    // file's name, and the whole of it as the field's tooltip.
+    const auto end = static_cast<WPARAM>(shown.size());
+    SendMessageW(text, EM_SETSEL, end, static_cast<LPARAM>(end));
+    SendMessageW(text, EM_SCROLLCARET, 0, 0);
+    window->showTip(text, shown);
+}
+
+// The cue banner, shown while the focus is in the field too.
 void showControlPlaceholder(PanelWindow *window, int control, std::string_view bytes) {
-    window->showPlaceholder(control, bytes);
+    const HWND text = window->control(control);
+    if (text == nullptr) return;
+    const std::wstring shown = displayString(bytes);
+    SendMessageW(text, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(shown.c_str()));
+    // Wine's edit control draws a new cue only once it next repaints.
+    InvalidateRect(text, nullptr, TRUE);
 }
 
 // A new panel appears on the primary monitor, at the system's DPI.

@@ -18,8 +18,6 @@ bool registerPanelClass();
 
 class PanelWindow {
   public:
-    // Null when the system cannot make the window.
-    static PanelWindow *create(int handle, const PanelResource &resource);
     ~PanelWindow();
     PanelWindow(const PanelWindow &) = delete;
     PanelWindow &operator=(const PanelWindow &) = delete;
@@ -28,11 +26,6 @@ class PanelWindow {
 
     // Null for an id that names no control.
     HWND control(int id) const;
-
-    void show();
-    void enableFileDrops();
-    void showText(int control, std::string_view bytes);
-    void showPlaceholder(int control, std::string_view bytes);
 
     // Presses `focused` when it is one of the panel's buttons, else the
     // default button; nothing when the panel has none, or it is disabled.
@@ -44,6 +37,9 @@ class PanelWindow {
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   private:
+    friend PanelWindow *createPanelWindow(int handle, const PanelResource &resource);
+    friend void showControlText(PanelWindow *window, int control, std::string_view bytes);
+
     struct Control {
         ControlResource place;
         HWND window;

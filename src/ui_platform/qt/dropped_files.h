@@ -10,4 +10,4 @@
 // "localhost", percent-decoded to the bytes the file system stores (not
 // necessarily UTF-8). Other URLs, and file: URLs that do not decode to an
 // absolute path, are left out.
-std::vector<std::string> localPathsOfUriList(std::string_view uriList);
+std::vector<std::string> droppedFiles(std::string_view uriList);

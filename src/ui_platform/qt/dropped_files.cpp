@@ -1,4 +1,4 @@
-#include "ui_platform/qt/uri_list.h"
+#include "ui_platform/qt/dropped_files.h"
 
 #include <optional>
 
@@ -67,7 +67,7 @@ std::optional<std::string_view> localPathPart(std::string_view uri) {
 
 }  // namespace
 
-std::vector<std::string> localPathsOfUriList(std::string_view uriList) {
+std::vector<std::string> droppedFiles(std::string_view uriList) {
     std::vector<std::string> paths;
     while (!uriList.empty()) {
         const std::size_t end = uriList.find('\n');

@@ -1,5 +1,5 @@
 // Which paths a drop's text/uri-list names, byte for byte.
-#include "ui_platform/qt/uri_list.h"
+#include "ui_platform/qt/dropped_files.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ struct UriListCase {
 
 class UriList : public testing::TestWithParam<UriListCase> {};
 
-TEST_P(UriList, GivesTheLocalPaths) { EXPECT_EQ(localPathsOfUriList(GetParam().list), GetParam().paths); }
+TEST_P(UriList, GivesTheLocalPaths) { EXPECT_EQ(droppedFiles(GetParam().list), GetParam().paths); }
 
 const UriListCase kLists[] = {
     {"EmptyHost", "file:///home/ann/times.txt\r\n", {"/home/ann/times.txt"}},
