@@ -119,6 +119,13 @@ struct FileDialogRequest {
 bool runFileDialog(const FileDialogRequest &request, std::string &chosen);
 
 // ---- Supplied by the shared layer, for the backends -------------------------
+//
+// While the program is busy (from SetWaitCursor(1) to SetWaitCursor(0), and
+// during ProcessDrawEvents), raisePanelEvent, raiseControlEvent and
+// filesDropped call nothing: the shared layer's callbacksHeld() (busy.h) is
+// what guarantees that nothing reaches the program then, whatever a backend
+// lets through. A backend's held input is for the user: a busy cursor, and
+// controls that do not act on clicks and keys.
 
 // At the panel callback, or at the control's callback; nothing when the
 // resource gave it none.

@@ -1,7 +1,8 @@
 // The windows while the program is busy: a wait cursor, input held, and
 // only Escape and close requests heard.
+#include "ui_platform/qt/held_input.h"
+
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
@@ -10,32 +11,19 @@
 #include <vector>
 
 #include "ui_platform/backend.h"
-#include "ui_platform/qt/panel_window.h"
 
 namespace {
 
-class InputHold : public QObject {
-  public:
-    // Windows whose close was asked for while input was held.
-    std::vector<QPointer<QWidget>> closing;
+bool busyNow = false;
+std::vector<QPointer<QWidget>> closing;  // windows whose close was asked for while busy
 
+class InputHold : public QObject {
   protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
+    bool eventFilter(QObject *, QEvent *event) override {
         switch (event->type()) {
             case QEvent::KeyPress:
                 if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) userAskedToStop();
                 return true;
-            case QEvent::Close: {
-                // The request reaches a panel's widget after its platform
-                // window, the widget being the one to close again. Other
-                // windows closing (a tooltip going away) are no request.
-                auto *panel = dynamic_cast<PanelWindow *>(watched);
-                if (panel == nullptr) return false;
-                event->ignore();
-                closing.emplace_back(panel);
-                userAskedToStop();
-                return true;
-            }
             case QEvent::KeyRelease:
             case QEvent::ShortcutOverride:
             case QEvent::Shortcut:
@@ -74,12 +62,17 @@ void holdInput(bool on) {
     }
 }
 
-bool busyNow = false;
-
 // The loop that waitWhileBusy runs; only the window's thread touches it.
 QEventLoop *busyLoop = nullptr;
 
 }  // namespace
+
+bool holdClose(QWidget *window) {
+    if (!busyNow) return false;
+    closing.emplace_back(window);
+    userAskedToStop();
+    return true;
+}
 
 void setBackendBusy(bool busy) {
     busyNow = busy;
@@ -92,10 +85,10 @@ void setBackendBusy(bool busy) {
     }
     holdInput(false);
     QApplication::restoreOverrideCursor();
-    for (const QPointer<QWidget> &window : hold->closing) {
+    for (const QPointer<QWidget> &window : closing) {
         QTimer::singleShot(0, window, [window] { window->close(); });
     }
-    hold->closing.clear();
+    closing.clear();
 }
 
 void processDrawEvents() {

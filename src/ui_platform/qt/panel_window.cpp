@@ -16,6 +16,7 @@
 #include "ui_platform/backend.h"
 #include "ui_platform/qt/display_string.h"
 #include "ui_platform/qt/dropped_files.h"
+#include "ui_platform/qt/held_input.h"
 #include "ui_platform/tip_lines.h"
 #include "ui_platform/ui_platform.h"
 
@@ -107,7 +108,7 @@ QWidget *PanelWindow::control(int id) const {
 // discards the panel itself.
 void PanelWindow::closeEvent(QCloseEvent *event) {
     event->ignore();
-    raisePanelEvent(handle_, EVENT_CLOSE);
+    if (!holdClose(this)) raisePanelEvent(handle_, EVENT_CLOSE);
 }
 
 void PanelWindow::changeEvent(QEvent *event) {

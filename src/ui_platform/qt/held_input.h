@@ -1,0 +1,9 @@
+// The windows while the program is busy (setBackendBusy): what the panel
+// windows ask of the hold.
+#pragma once
+
+class QWidget;
+
+// True while busy, when the close of `window` is held: the user has asked to
+// stop, and the window is asked to close again once the program is idle.
+bool holdClose(QWidget *window);
