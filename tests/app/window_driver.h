@@ -3,6 +3,8 @@
 // layer's driver (clicks, drops, the file dialog) serves it too.
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -40,17 +42,36 @@ class BusyWatch {
     BusyWatch(const BusyWatch &) = delete;
     BusyWatch &operator=(const BusyWatch &) = delete;
 
-    int looks() const;
-    int looksAtTheWaitCursor() const;
-    int repaints() const;
+    int looks() const { return seen_->looks; }
+    int looksAtTheWaitCursor() const { return seen_->waiting; }
+    int repaints() const { return seen_->paints; }
     // The longest time between two looks, or from the watch's start to its
     // first: how long the window went without taking events.
-    double longestPauseMs() const;
+    double longestPauseMs() const {
+        return std::chrono::duration<double, std::milli>(seen_->longestPause).count();
+    }
 
-    struct Eyes;
+    // What the backend's eyes have seen.
+    struct Seen {
+        std::chrono::steady_clock::time_point lastLook = std::chrono::steady_clock::now();
+        std::chrono::steady_clock::duration longestPause{};
+        int looks = 0;
+        int waiting = 0;
+        int paints = 0;
+
+        void look() {
+            const auto now = std::chrono::steady_clock::now();
+            longestPause = std::max(longestPause, now - lastLook);
+            lastLook = now;
+            ++looks;
+            if (showsWaitCursor()) ++waiting;
+        }
+    };
+    struct Eyes;  // : Seen
 
   private:
     std::unique_ptr<Eyes> eyes_;
+    const Seen *seen_;
 };
 
 // A small window of the test's own, as a tooltip is, that closes itself

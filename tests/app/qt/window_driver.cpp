@@ -75,15 +75,11 @@ bool showsWaitCursor() {
 }
 
 // The offscreen platform has no pointer to move.
-struct BusyWatch::Eyes : QObject {
+struct BusyWatch::Eyes : QObject, BusyWatch::Seen {
     explicit Eyes(QWidget *window) : window(window) {
         ticker.setInterval(5);
         QObject::connect(&ticker, &QTimer::timeout, [this] {
-            const auto now = std::chrono::steady_clock::now();
-            longestPause = std::max(longestPause, now - lastLook);
-            lastLook = now;
-            ++looks;
-            if (showsWaitCursor()) ++waiting;
+            look();
             this->window->update();
         });
         window->installEventFilter(this);
@@ -98,21 +94,10 @@ struct BusyWatch::Eyes : QObject {
 
     QWidget *window;
     QTimer ticker;
-    std::chrono::steady_clock::time_point lastLook = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::duration longestPause{};
-    int looks = 0;
-    int waiting = 0;
-    int paints = 0;
 };
 
-BusyWatch::BusyWatch(int panel) : eyes_(new Eyes(panelWindow(panel))) {}
+BusyWatch::BusyWatch(int panel) : eyes_(new Eyes(panelWindow(panel))), seen_(eyes_.get()) {}
 BusyWatch::~BusyWatch() = default;
-int BusyWatch::looks() const { return eyes_->looks; }
-int BusyWatch::looksAtTheWaitCursor() const { return eyes_->waiting; }
-int BusyWatch::repaints() const { return eyes_->paints; }
-double BusyWatch::longestPauseMs() const {
-    return std::chrono::duration<double, std::milli>(eyes_->longestPause).count();
-}
 
 struct SelfClosingWindow::Hands {
     QWidget tip{nullptr, Qt::ToolTip};

@@ -74,15 +74,10 @@ bool showsWaitCursor() { return GetCursor() == LoadCursor(nullptr, IDC_WAIT); }
 
 // The pointer goes back and forth between two controls, a text field (whose
 // own cursor is the I-beam) and a button, as the user's hand moves it.
-struct BusyWatch::Eyes {
+struct BusyWatch::Eyes : BusyWatch::Seen {
     HWND window;
     POINT over[2];
     UINT_PTR ticker = 0;
-    std::chrono::steady_clock::time_point lastLook = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::duration longestPause{};
-    int looks = 0;
-    int waiting = 0;
-    int paints = 0;
 };
 
 namespace {
@@ -102,19 +97,15 @@ LRESULT CALLBACK countPaints(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 void CALLBACK look(HWND, UINT, UINT_PTR, DWORD) {
     BusyWatch::Eyes &eyes = *watching;
-    const auto now = std::chrono::steady_clock::now();
-    eyes.longestPause = std::max(eyes.longestPause, now - eyes.lastLook);
-    eyes.lastLook = now;
-    if (showsWaitCursor()) ++eyes.waiting;
     const POINT next = eyes.over[eyes.looks % 2];
-    ++eyes.looks;
+    eyes.look();
     SetCursorPos(next.x, next.y);
     RedrawWindow(eyes.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 }  // namespace
 
-BusyWatch::BusyWatch(int panel) : eyes_(new Eyes) {
+BusyWatch::BusyWatch(int panel) : eyes_(new Eyes), seen_(eyes_.get()) {
     const PanelWindow *window = panelWindow(panel);
     eyes_->window = window->window();
     eyes_->over[0] = centreOf(window->control(PANEL_PATH));
@@ -128,13 +119,6 @@ BusyWatch::~BusyWatch() {
     KillTimer(nullptr, eyes_->ticker);
     RemoveWindowSubclass(eyes_->window, countPaints, 0);
     watching = nullptr;
-}
-
-int BusyWatch::looks() const { return eyes_->looks; }
-int BusyWatch::looksAtTheWaitCursor() const { return eyes_->waiting; }
-int BusyWatch::repaints() const { return eyes_->paints; }
-double BusyWatch::longestPauseMs() const {
-    return std::chrono::duration<double, std::milli>(eyes_->longestPause).count();
 }
 
 struct SelfClosingWindow::Hands {
