@@ -26,6 +26,12 @@ int cmdSetBrowse(int panel, int control, int event, void *callbackData, int even
 int cmdCalcTime(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
 // Totals the data file at `path` and shows the sum in the result control.
-// Gives 1 when it was shown, 0 when the file could not be totalled (the
-// result control then keeps what it showed).
+// Gives 1 when it was shown, 0 when the file could not be totalled: the
+// result control is then empty, with the reason as its placeholder, or keeps
+// what it showed when the user stopped the reading.
 int Proc_Durasum(const char *path);
+
+// Why the file at `path` gave no total, from a Total_Regular_File result
+// other than TOTAL_OK or TOTAL_CANCELLED, the errno it left and, after
+// TOTAL_TOO_LARGE, the line whose hours do not fit (0: the sum does not).
+const char *Calc_Failure_Text(const char *path, int status, int error, std::int64_t tooLargeLine);

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 
 #include "app/app_state.h"
@@ -27,6 +28,7 @@ struct Reading {
     StreamSpace space;
     std::atomic<int> state{kFree};
     int status;
+    int error;  // errno as the reading left it, which is the worker's own
     char path[UI_MAX_PATH_SIZE];
 };
 
@@ -49,9 +51,17 @@ int readTotal(void *context) {
     auto *reading = static_cast<Reading *>(context);
     reading->status =
         Total_Regular_File(reading->path, &reading->total, BlockPause{stopAsked, reading}, &reading->space);
+    reading->error = errno;
     int waitedFor = kReading;
     if (!reading->state.compare_exchange_strong(waitedFor, kDone)) reading->state.store(kFree);
     return 0;
+}
+
+// No total: none stands beside the path, and the reason is in its place.
+void showNoTotal(const char *reason) {
+    SetCtrlAttribute(panelHandle, PANEL_RESULT, ATTR_CTRL_VAL, "");
+    SetCtrlAttribute(panelHandle, PANEL_RESULT, ATTR_PLACEHOLDER_TEXT, reason);
+    SoundWarning();
 }
 
 // After RunWhileBusy: a reading that has not ended is left to free itself.
@@ -74,25 +84,33 @@ int cmdCalcTime(int, int, int event, void *, int, int) {
 }
 
 // The file is read on a thread of its own while the window stays alive. A
-// stopped reading ends like a file that cannot be read: the result control
-// keeps what it showed.
+// reading the user stopped leaves the result control as it was. A file that
+// gives no total empties it, so that no earlier total stands beside this
+// path, and says why in its place, with the platform's warning; so does a
+// Calculate refused while earlier readings, left behind, still wait.
 int Proc_Durasum(const char *path) {
     Reading *reading = freeReading();
     const void *end = std::memchr(path, '\0', sizeof reading->path);
-    if (reading == nullptr || end == nullptr) return 0;
+    if (end == nullptr) return 0;
+    if (reading == nullptr) {
+        showNoTotal("Cannot read: earlier readings still wait");
+        return 0;
+    }
     std::memcpy(reading->path, path, static_cast<const char *>(end) - path + 1);
     reading->state.store(kReading);
     SetWaitCursor(1);
     const int ran = RunWhileBusy(readTotal, reading);
-    const bool totalled = ran == BUSY_WORK_ENDED && reading->status == TOTAL_OK;
-    const std::int64_t total = totalled ? reading->total : 0;
-    letGo(reading, ran);
-    if (totalled) {
-        Format_HMS_from_Stime(total, Buffer, sizeof Buffer);
+    const int status = ran == BUSY_WORK_ENDED ? reading->status : TOTAL_CANCELLED;
+    if (status == TOTAL_OK) {
+        Format_HMS_from_Stime(reading->total, Buffer, sizeof Buffer);
+        SetCtrlAttribute(panelHandle, PANEL_RESULT, ATTR_PLACEHOLDER_TEXT, "");
         SetCtrlAttribute(panelHandle, PANEL_RESULT, ATTR_CTRL_VAL, Buffer);
-        // The busy cursor goes only once the result is on the screen.
-        ProcessDrawEvents();
+    } else if (status != TOTAL_CANCELLED) {
+        showNoTotal(Calc_Failure_Text(path, status, reading->error, reading->space.pieces.failed_line));
     }
+    letGo(reading, ran);
+    // The busy cursor goes only once the outcome is on the screen.
+    if (status != TOTAL_CANCELLED) ProcessDrawEvents();
     SetWaitCursor(0);
-    return totalled ? 1 : 0;
+    return status == TOTAL_OK ? 1 : 0;
 }

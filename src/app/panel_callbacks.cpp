@@ -18,7 +18,12 @@ int PanelCB(int, int event, void *, std::intptr_t eventData1, int) {
     return 0;
 }
 
+// Also takes away the reason an earlier Calculate gave no total: Browse and
+// a drop come here too, with a new path.
 int cmdResetResult(int, int, int event, void *, int, int) {
-    if (event == EVENT_COMMIT) SetCtrlAttribute(panelHandle, PANEL_RESULT, ATTR_CTRL_VAL, "");
+    if (event == EVENT_COMMIT) {
+        SetCtrlAttribute(panelHandle, PANEL_RESULT, ATTR_CTRL_VAL, "");
+        SetCtrlAttribute(panelHandle, PANEL_RESULT, ATTR_PLACEHOLDER_TEXT, "");
+    }
     return 0;
 }

@@ -65,6 +65,7 @@ TEST_F(BusyCalculate, EscapeStopsItAndTheEarlierTotalStays) {
     queueKey(panelHandle, PANEL_PATH, Key::escape);
     press(kCalculateButton);
     EXPECT_EQ(shown(PANEL_RESULT), "0:00:12");
+    EXPECT_EQ(placeholder(PANEL_RESULT), "") << "a stop was told as a failure";
     EXPECT_FALSE(showsWaitCursor());
     EXPECT_TRUE(isShown(panelHandle)) << "Escape closed the window";
     // The next Calculate starts afresh, not stopped.
@@ -163,7 +164,8 @@ TEST_F(BusyOnAShare, PastFourReadingsLeftBehindCalculateIsRefusedUntilOneEnds) {
     }
     show(PANEL_PATH, writeDataFile("next.txt", "1:00:00\n"));
     press(kCalculateButton);
-    EXPECT_EQ(shown(PANEL_RESULT), "0:00:12") << "a fifth reading was started";
+    EXPECT_EQ(shown(PANEL_RESULT), "") << "a fifth reading was started";
+    EXPECT_EQ(placeholder(PANEL_RESULT), "Cannot read: earlier readings still wait");
     EXPECT_FALSE(showsWaitCursor());
     // A reading left behind frees its place once its read ends.
     stalled[2].release();
@@ -198,15 +200,18 @@ class InputAtTheEnd : public BusyOnAShare {
         });
     }
 
-    // Each queued action is taken at a pass of its own.
-    void expectNoneActedOn(const NextFileDialogChoice &choice) {
+    // Each queued action is taken at a pass of its own. What Calculate left
+    // stays: a total, or no total with its reason, which Reset would take.
+    void expectNoneActedOn(const NextFileDialogChoice &choice, const std::string &total,
+                           const std::string &reason) {
         const Clock::time_point start = Clock::now();
         while (millisecondsSince(start) < 200) {
             settle();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         EXPECT_FALSE(choice.wasSeen()) << "the file dialog opened after Calculate";
-        EXPECT_EQ(shown(PANEL_RESULT), "0:00:12");
+        EXPECT_EQ(shown(PANEL_RESULT), total);
+        EXPECT_EQ(placeholder(PANEL_RESULT), reason);
         EXPECT_FALSE(showsWaitCursor());
     }
 };
@@ -217,7 +222,7 @@ TEST_F(InputAtTheEnd, OfAFailedCalculateIsNotActedOn) {
     show(PANEL_PATH, onSlowShare("failing/300/input"));
     giveInputAt(450);
     press(kCalculateButton);
-    expectNoneActedOn(choice);
+    expectNoneActedOn(choice, "", "Cannot read: a read failed");
 }
 
 TEST_F(InputAtTheEnd, OfAStoppedCalculateIsNotActedOn) {
@@ -228,7 +233,7 @@ TEST_F(InputAtTheEnd, OfAStoppedCalculateIsNotActedOn) {
     giveInputAt(300);
     later(300, [] { queueKey(panelHandle, PANEL_PATH, Key::escape); });
     press(kCalculateButton);
-    expectNoneActedOn(choice);
+    expectNoneActedOn(choice, "0:00:12", "");
 }
 
 }  // namespace

@@ -15,10 +15,20 @@ ProgramWindow::~ProgramWindow() {
     panelHandle = -1;
 }
 
-std::string ProgramWindow::shown(int control) const {
+namespace {
+
+std::string attributeText(int control, int attribute) {
     std::string value(UI_MAX_PATH_SIZE, '\0');
-    EXPECT_EQ(GetCtrlAttributeText(panelHandle, control, ATTR_CTRL_VAL, value.data(), value.size()), 0);
+    EXPECT_EQ(GetCtrlAttributeText(panelHandle, control, attribute, value.data(), value.size()), 0);
     return value.c_str();
+}
+
+}  // namespace
+
+std::string ProgramWindow::shown(int control) const { return attributeText(control, ATTR_CTRL_VAL); }
+
+std::string ProgramWindow::placeholder(int control) const {
+    return attributeText(control, ATTR_PLACEHOLDER_TEXT);
 }
 
 void ProgramWindow::show(int control, const std::string &bytes) {

@@ -18,7 +18,8 @@ class ProgramWindow : public testing::Test {
     ProgramWindow();
     ~ProgramWindow() override;
 
-    std::string shown(int control) const;  // the control's bytes
+    std::string shown(int control) const;        // the control's bytes
+    std::string placeholder(int control) const;  // the bytes of its placeholder
     void show(int control, const std::string &bytes);
     void press(int button);
 

@@ -1,9 +1,11 @@
 // What the user does with the program's window, on every backend: Calculate
-// totals the file named in the path control, Reset empties the total, a drop
-// or Browse puts a new path there and empties the total without
-// calculating, and closing the window ends the program's loop.
+// totals the file named in the path control, or empties the total and says
+// in its place why there is none; Reset empties the total, a drop or Browse
+// puts a new path there and empties the total without calculating, each
+// taking away such a reason; and closing the window ends the program's loop.
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 
 #ifdef _WIN32
@@ -40,16 +42,23 @@ TEST_F(ProgramWindow, EnterCalculatesFromAFieldAndPressesAFocusedButton) {
 struct UntotalledPath {
     const char *name;
     std::string (*path)(const TempDir &directory);
+    const char *reason;
 };
 
 class NothingToTotal : public ProgramWindow, public testing::WithParamInterface<UntotalledPath> {};
 
-TEST_P(NothingToTotal, CalculateKeepsTheEarlierTotal) {
+// No earlier total may stand beside a path whose file gives none: the field
+// is empty, in the program's value and on the screen, and the reason is only
+// its placeholder.
+TEST_P(NothingToTotal, CalculateEmptiesTheTotalAndSaysWhyInItsPlace) {
     showEarlierTotal();
     const std::string path = GetParam().path(files_);
     show(PANEL_PATH, path);
     press(kCalculateButton);
-    EXPECT_EQ(shown(PANEL_RESULT), "0:00:12");
+    EXPECT_EQ(shown(PANEL_RESULT), "");
+    EXPECT_EQ(shownText(panelHandle, PANEL_RESULT), "");
+    EXPECT_EQ(placeholder(PANEL_RESULT), GetParam().reason);
+    EXPECT_EQ(shownPlaceholder(panelHandle, PANEL_RESULT), GetParam().reason);
     EXPECT_EQ(shown(PANEL_PATH), path);
 }
 
@@ -59,28 +68,39 @@ std::string repeated(const std::string &line, int times) {
     return text;
 }
 
+const char kNoSuchFile[] = "Cannot read: no such file";
+const char kNotRegular[] = "Cannot read: not a regular file";
+
 const UntotalledPath kUntotalled[] = {
-    {"MissingFile", [](const TempDir &directory) { return utf8_of(directory.path() / "absent.txt"); }},
-    {"EmptyPath", [](const TempDir &) { return std::string(); }},
+    {"MissingFile", [](const TempDir &directory) { return utf8_of(directory.path() / "absent.txt"); },
+     kNoSuchFile},
+    {"InAMissingFolder",
+     [](const TempDir &directory) { return utf8_of(directory.path() / "gone" / "absent.txt"); }, kNoSuchFile},
+    {"EmptyPath", [](const TempDir &) { return std::string(); }, "Cannot read: no file chosen"},
     {"HoursThatDoNotFit",
-     [](const TempDir &directory) { return directory.write("hours.txt", "1:00:00\n2147483648:00:00\n"); }},
+     [](const TempDir &directory) { return directory.write("hours.txt", "1:00:00\n2147483648:00:00\n"); },
+     "Cannot total: hours do not fit"},
     {"SumThatDoesNotFit",
      [](const TempDir &directory) {
          return directory.write("sum.txt", repeated("2147483647:00:00\n", 1200000));
-     }},
-    {"Directory", [](const TempDir &directory) { return utf8_of(directory.path()); }},
+     },
+     "Cannot total: the sum does not fit"},
+    {"Directory", [](const TempDir &directory) { return utf8_of(directory.path()); },
+     "Cannot read: it is a folder"},
     {"ReadFails",
      [](const TempDir &) {
          const std::string path = unreadableFile();
          EXPECT_FALSE(path.empty());
          return path;
-     }},
+     },
+     "Cannot read: a read failed"},
 #ifdef _WIN32
     // Not disk files: a device name means the device in every folder, and
     // reading a pipe whose server never writes would hold the window for
     // good.
-    {"DeviceNul", [](const TempDir &) { return std::string("NUL"); }},
-    {"DeviceNulInAFolder", [](const TempDir &directory) { return utf8_of(directory.path() / "NUL"); }},
+    {"DeviceNul", [](const TempDir &) { return std::string("NUL"); }, kNotRegular},
+    {"DeviceNulInAFolder", [](const TempDir &directory) { return utf8_of(directory.path() / "NUL"); },
+     kNotRegular},
     {"PipeWithoutWriter",
      [](const TempDir &) {
          // Held open until the test's process ends, each test having its own.
@@ -88,7 +108,8 @@ const UntotalledPath kUntotalled[] = {
                                               PIPE_TYPE_BYTE, 1, 4096, 4096, 0, nullptr);
          EXPECT_NE(pipe, INVALID_HANDLE_VALUE);
          return std::string("\\\\.\\pipe\\durasum-program-test");
-     }},
+     },
+     kNotRegular},
 #else
     // Not regular files: a FIFO without a writer would hold the window in its
     // open for good, and /dev/zero in its reading.
@@ -97,13 +118,55 @@ const UntotalledPath kUntotalled[] = {
          const std::string path = utf8_of(directory.path() / "fifo");
          EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
          return path;
-     }},
-    {"DevZero", [](const TempDir &) { return std::string("/dev/zero"); }},
+     },
+     kNotRegular},
+    {"DevZero", [](const TempDir &) { return std::string("/dev/zero"); }, kNotRegular},
 #endif
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, NothingToTotal, testing::ValuesIn(kUntotalled),
                          [](const testing::TestParamInfo<UntotalledPath> &info) { return info.param.name; });
+
+TEST_F(ProgramWindow, TheReasonGoesWithTheNextResetDropBrowseOrTotal) {
+    const std::string good = writeDataFile("good.txt", "1:00:00\n");
+    const std::string missing = utf8_of(files_.path() / "absent.txt");
+    const struct {
+        const char *name;
+        std::function<void()> act;
+    } next[] = {
+        {"Reset", [&] { press(kResetButton); }},
+        {"Drop", [&] { EXPECT_TRUE(dropFiles(panelHandle, PANEL_PATH, {good})); }},
+        {"Browse",
+         [&] {
+             const NextFileDialogChoice choose(good);
+             press(kBrowseButton);
+             EXPECT_TRUE(choose.wasSeen());
+         }},
+        {"Calculate",
+         [&] {
+             show(PANEL_PATH, good);
+             press(kCalculateButton);
+             EXPECT_EQ(shown(PANEL_RESULT), "1:00:00");
+         }},
+    };
+    for (const auto &action : next) {
+        show(PANEL_PATH, missing);
+        press(kCalculateButton);
+        ASSERT_EQ(placeholder(PANEL_RESULT), "Cannot read: no such file");
+        action.act();
+        EXPECT_EQ(placeholder(PANEL_RESULT), "") << "after " << action.name;
+        EXPECT_EQ(shownPlaceholder(panelHandle, PANEL_RESULT), "") << "after " << action.name;
+    }
+}
+
+TEST_F(ProgramWindow, ACancelledBrowseKeepsTheReason) {
+    show(PANEL_PATH, utf8_of(files_.path() / "absent.txt"));
+    press(kCalculateButton);
+    const NextFileDialogChoice cancel("");
+    press(kBrowseButton);
+    ASSERT_TRUE(cancel.wasSeen());
+    EXPECT_EQ(placeholder(PANEL_RESULT), "Cannot read: no such file");
+}
 
 TEST_F(ProgramWindow, ResetEmptiesTheResultAndKeepsThePath) {
     showEarlierTotal();

@@ -17,6 +17,18 @@ eventually() {
   return 1
 }
 
+# The inside of the total field as the screen shows it, into FILE.
+total_field_image() {  # WINDOW FILE
+  import -window "$1" -crop 180x14+20+96 +repage "$2" 2>/dev/null
+}
+
+# Whether more than PIXELS of the total field differ from BLANK, an image of
+# it taken before: a text drawn there changes a few hundred.
+total_field_differs() {  # WINDOW BLANK PIXELS
+  total_field_image "$1" "$work/field.png"
+  [ "$(compare -metric AE "$2" "$work/field.png" null: 2>&1)" -gt "$3" ]
+}
+
 # Asks the window manager to close the window, and checks the program then
 # ends with status 0.
 close_and_expect_success() {  # PID

@@ -253,6 +253,23 @@ close_while_stalled() {
   xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
   sleep 0.5
   closes_and_ends_once_released "$pid" "$busy"
+
+# A file gone since it was named: Calculate empties the total (nothing to
+# copy) and draws the reason in its place.
+failed_calculate() {
+  local prog=$1
+  start_window_manager "$work/openbox.log" || fail "$(cat "$work/openbox.log")"
+  "$prog" "$work/gone.txt" 2>"$work/stderr" &
+  local pid=$!
+  local window
+  window=$(wait_for_window) || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
+  eventually path_is "$window" "$work/gone.txt" || fail "the path field shows '$(shown_path "$window")'"
+  total_field_image "$window" "$work/blank.png"
+  xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
+  eventually total_field_differs "$window" "$work/blank.png" 50 ||
+    fail "no reason drawn in the total field: $(compare -metric AE "$work/blank.png" "$work/field.png" null: 2>&1) pixels changed"
+  total_is "$window" "" || fail "the total field holds '$(shown_total "$window")'"
+  close_and_expect_success "$pid"
 }
 
 # The Browse dialog's title begins so.
@@ -275,6 +292,10 @@ case "$case_name" in
     in_x "$0" korean-mnemonics-here "$program" "$build_dir" ;;
   korean-mnemonics-here)
     korean_mnemonics "$program" ;;
+  failed-calculate)
+    in_x "$0" failed-calculate-here "$program" "$build_dir" ;;
+  failed-calculate-here)
+    failed_calculate "$program" ;;
   stop-calculating)
     in_x "$0" stop-calculating-here "$program" "$build_dir" ;;
   stop-calculating-here)

@@ -224,6 +224,24 @@ korean_mnemonics() {
 # xwininfo's write.
 korean_dialog() { LC_ALL=C.UTF-8 xwininfo -root -tree | awk '/"파일을 선택하세요\."/ && !id { id = $1 } END { print id; exit !id }'; }
 
+# A file gone since it was named: Calculate empties the total (nothing to
+# copy) and draws the reason in its place, as the system's cue banner.
+failed_calculate() {
+  local named
+  named=$(winepath -w "$work/gone.txt" 2>/dev/null)
+  wine "$program" "$named" 2>"$work/stderr" &
+  pid=$!
+  window=$(wait_for_window)
+  [ -n "$window" ] || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
+  eventually shows 200 41 "$named" || fail "the path field shows '$(control_text 200 41)', expected $named"
+  total_field_image "$window" "$work/blank.png"
+  xdotool mousemove --window "$window" 366 102 click 1  # Calculate
+  eventually total_field_differs "$window" "$work/blank.png" 50 ||
+    fail "no reason drawn in the total field: $(compare -metric AE "$work/blank.png" "$work/field.png" null: 2>&1) pixels changed"
+  shows 100 103 "" || fail "the total field holds '$(control_text 100 103)'"
+  close_and_expect_success "$pid"
+}
+
 case $case_name in
   open-and-close) in_x open_and_close ;;
   no-resource) in_x no_resource ;;
@@ -232,5 +250,6 @@ case $case_name in
   file-argument) in_x file_argument ;;
   long-folder) in_x long_folder ;;
   korean-mnemonics) in_x korean_mnemonics ;;
+  failed-calculate) in_x failed_calculate ;;
   *) fail "unknown case $case_name" ;;
 esac
