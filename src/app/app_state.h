@@ -33,5 +33,12 @@ int Proc_Durasum(const char *path);
 
 // Why the file at `path` gave no total, from a Total_Regular_File result
 // other than TOTAL_OK or TOTAL_CANCELLED, the errno it left and, after
-// TOTAL_TOO_LARGE, the line whose hours do not fit (0: the sum does not).
-const char *Calc_Failure_Text(const char *path, int status, int error, std::int64_t tooLargeLine);
+// TOTAL_TOO_LARGE, the line whose hours do not fit (0: the sum does not); in
+// Korean where `language` is "ko", as the panel's captions are, else in
+// English.
+const char *Calc_Failure_Text(const char *path, int status, int error, std::int64_t tooLargeLine,
+                              const char *language);
+
+// Why Calculate is refused while every reading it may run is still held by
+// a file that does not answer; in `language` as Calc_Failure_Text.
+const char *Calc_Refusal_Text(const char *language);

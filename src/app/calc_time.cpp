@@ -93,7 +93,7 @@ int Proc_Durasum(const char *path) {
     const void *end = std::memchr(path, '\0', sizeof reading->path);
     if (end == nullptr) return 0;
     if (reading == nullptr) {
-        showNoTotal("Cannot read: earlier readings still wait");
+        showNoTotal(Calc_Refusal_Text(GetUserInterfaceLanguage()));
         return 0;
     }
     std::memcpy(reading->path, path, static_cast<const char *>(end) - path + 1);
@@ -106,7 +106,8 @@ int Proc_Durasum(const char *path) {
         SetCtrlAttribute(panelHandle, PANEL_RESULT, ATTR_PLACEHOLDER_TEXT, "");
         SetCtrlAttribute(panelHandle, PANEL_RESULT, ATTR_CTRL_VAL, Buffer);
     } else if (status != TOTAL_CANCELLED) {
-        showNoTotal(Calc_Failure_Text(path, status, reading->error, reading->space.pieces.failed_line));
+        showNoTotal(Calc_Failure_Text(path, status, reading->error, reading->space.pieces.failed_line,
+                                      GetUserInterfaceLanguage()));
     }
     letGo(reading, ran);
     // The busy cursor goes only once the outcome is on the screen.

@@ -55,9 +55,9 @@ void acceptFileDrops(PanelWindow *window);
 // event: neither a change the user made nor a typed text.
 void showControlText(PanelWindow *window, int control, std::string_view bytes);
 
-// Shows `bytes` by the display rule as text control `control`'s placeholder,
-// and gives it to screen readers as the control's description; empty for
-// none.
+// Shows `bytes` by the display rule as text control `control`'s placeholder
+// (and, where the platform lets a control have one, as its accessible
+// description); empty for none.
 void showControlPlaceholder(PanelWindow *window, int control, std::string_view bytes);
 
 // The platform's warning sound.

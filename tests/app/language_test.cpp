@@ -1,5 +1,6 @@
-// The window in the user's interface language: Korean captions on a Korean
-// system, the resource's own (English) on any other. Run as the user's
+// The window in the user's interface language: Korean captions, and Korean
+// reasons for a Calculate without a total, on a Korean system; the
+// resource's own (English) and English reasons on any other. Run as the user's
 // system gives it, and once more (app.korean) on a Korean one, where
 // DURASUM_TEST_UI_LANGUAGE says which language to expect. The end-to-end
 // tests press the mnemonics in Korean.
@@ -35,6 +36,19 @@ std::string usersLanguage() {
         EXPECT_EQ(language, expected) << "the system's language was not read";
     }
     return language;
+}
+
+// 읽을 수 없음: 파일이 없습니다
+const char kNoSuchFileInKorean[] =
+    "\xEC\x9D\xBD\xEC\x9D\x84 \xEC\x88\x98 \xEC\x97\x86\xEC\x9D\x8C: "
+    "\xED\x8C\x8C\xEC\x9D\xBC\xEC\x9D\xB4 \xEC\x97\x86\xEC\x8A\xB5\xEB\x8B\x88\xEB\x8B\xA4";
+
+TEST_F(ProgramWindow, ACalculateWithoutATotalSaysWhyInTheUsersLanguage) {
+    const char *wanted = usersLanguage() == "ko" ? kNoSuchFileInKorean : "Cannot read: no such file";
+    show(PANEL_PATH, utf8_of(files_.path() / "absent.txt"));
+    press(kCalculateButton);
+    EXPECT_EQ(placeholder(PANEL_RESULT), wanted);
+    EXPECT_EQ(shownPlaceholder(panelHandle, PANEL_RESULT), wanted);
 }
 
 TEST_F(ProgramWindow, CaptionsAreInTheUsersLanguage) {

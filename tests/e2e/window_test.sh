@@ -253,6 +253,7 @@ close_while_stalled() {
   xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
   sleep 0.5
   closes_and_ends_once_released "$pid" "$busy"
+}
 
 # A file gone since it was named: Calculate empties the total (nothing to
 # copy) and draws the reason in its place.

@@ -46,7 +46,7 @@ TEST_F(QtProgramWindow, TabGoesFromThePathToBrowseCalculateResetAndTheTotal) {
 
 // What AT-SPI hands a screen reader for the total field after a Calculate
 // that gave no total: its caption as the name, no value, and the reason.
-TEST_F(Program, AScreenReaderReadsTheReasonAsTheTotalsDescription) {
+TEST_F(QtProgramWindow, AScreenReaderReadsTheReasonAsTheTotalsDescription) {
     show(PANEL_PATH, utf8_of(files_.path() / "absent.txt"));
     press(kCalculateButton);
     QAccessibleInterface *field = QAccessible::queryAccessibleInterface(window()->control(PANEL_RESULT));
