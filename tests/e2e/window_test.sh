@@ -277,34 +277,9 @@ failed_calculate() {
 dialog_title='^파일을'
 
 case "$case_name" in
-  open-and-close)
-    in_x "$0" open-and-close-here "$program" "$build_dir" ;;
-  open-and-close-here)
-    open_and_close "$program" ;;
-  calculate)
-    in_x "$0" calculate-here "$program" "$build_dir" ;;
-  calculate-here)
-    calculate "$program" ;;
-  file-argument)
-    in_x "$0" file-argument-here "$program" "$build_dir" ;;
-  file-argument-here)
-    file_argument "$program" ;;
-  korean-mnemonics)
-    in_x "$0" korean-mnemonics-here "$program" "$build_dir" ;;
-  korean-mnemonics-here)
-    korean_mnemonics "$program" ;;
-  failed-calculate)
-    in_x "$0" failed-calculate-here "$program" "$build_dir" ;;
-  failed-calculate-here)
-    failed_calculate "$program" ;;
-  stop-calculating)
-    in_x "$0" stop-calculating-here "$program" "$build_dir" ;;
-  stop-calculating-here)
-    stop_calculating "$program" ;;
-  close-while-stalled)
-    in_x "$0" close-while-stalled-here "$program" "$build_dir" ;;
-  close-while-stalled-here)
-    close_while_stalled "$program" ;;
+  open-and-close | calculate | file-argument | korean-mnemonics | failed-calculate | stop-calculating | \
+    close-while-stalled)
+    in_x "$0" "$case_name-here" "$program" "$build_dir" ;;
   installed-layout)
     # Installed, the resource is found in ../share/durasum beside bin/.
     cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null || fail "install failed"
@@ -442,6 +417,11 @@ QT_SCALE_FACTOR is -2, and a scale must be a number above 0|-u XDG_RUNTIME_DIR Q
     expect_one_line_failure $? "$work/stderr" "without a display"
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 "$program" 2>"$work/stderr"
     expect_one_line_failure $? "$work/stderr" "with a dead display" ;;
+  # On the display in_x started: the case's function, named after it.
+  open-and-close-here | calculate-here | file-argument-here | korean-mnemonics-here | failed-calculate-here | \
+    stop-calculating-here | close-while-stalled-here)
+    case_function=${case_name%-here}
+    "${case_function//-/_}" "$program" ;;
   *)
     fail "unknown case $case_name" ;;
 esac
