@@ -17,9 +17,10 @@ eventually() {
   return 1
 }
 
-# The inside of the total field as the screen shows it, into FILE.
+# The inside of the total field as the screen shows it, into FILE. Without
+# -silent, import rings the X bell for each image it takes.
 total_field_image() {  # WINDOW FILE
-  import -window "$1" -crop 180x14+20+96 +repage "$2" 2>/dev/null
+  import -silent -window "$1" -crop 180x14+20+96 +repage "$2" 2>/dev/null
 }
 
 # Whether more than PIXELS of the total field differ from BLANK, an image of
@@ -27,6 +28,25 @@ total_field_image() {  # WINDOW FILE
 total_field_differs() {  # WINDOW BLANK PIXELS
   total_field_image "$1" "$work/field.png"
   [ "$(compare -metric AE "$2" "$work/field.png" null: 2>&1)" -gt "$3" ]
+}
+
+# Counts the bells that the X server rings from now until expect_bells, with
+# the client that DURASUM_BELL_COUNT names.
+start_counting_bells() {
+  "$DURASUM_BELL_COUNT" >"$work/bells" 2>"$work/bells.err" &
+  bell_counter=$!
+  eventually grep -qx listening "$work/bells" || fail "the bell counter did not start: $(cat "$work/bells.err")"
+}
+
+# Stops the count begun by start_counting_bells, once WHAT has shown on the
+# screen: whatever bell came with it has rung by then.
+expect_bells() {  # COUNT WHAT
+  kill -TERM "$bell_counter"
+  wait "$bell_counter" || fail "the bell counter failed: $(cat "$work/bells.err")"
+  local rung
+  rung=$(sed -n 2p "$work/bells")
+  echo "$2: bells rung: $rung"
+  [ "$rung" = "$1" ] || fail "$2 rang $rung bells, expected $1"
 }
 
 # Asks the window manager to close the window, and checks the program then

@@ -132,8 +132,8 @@ escape_then_total() {  # WINDOW SMALL
 
 # A Calculate far too long to wait for (1 TiB, sparse, so it takes no
 # space; minutes even at the speed of the page cache): Escape stops it and
-# the window takes input again; closing the window during another one ends
-# the program with 0 within seconds.
+# the window takes input again, no bell rung; closing the window during
+# another one ends the program with 0 within seconds.
 stop_calculating() {
   local prog=$1
   local endless=$work/endless.txt small=$work/small.txt
@@ -145,8 +145,10 @@ stop_calculating() {
   local window
   window=$(wait_for_window) || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
   browse_to "$window" "$endless"
+  start_counting_bells
   xdotool key --clearmodifiers alt+c
   escape_then_total "$window" "$small"
+  expect_bells 0 "a Calculate stopped with Escape, then one that totals"
   browse_to "$window" "$endless"
   xdotool key --clearmodifiers alt+c
   sleep 0.5
@@ -256,7 +258,8 @@ close_while_stalled() {
 }
 
 # A file gone since it was named: Calculate empties the total (nothing to
-# copy) and draws the reason in its place.
+# copy), draws the reason in its place and rings the bell once. Once the
+# file is there, Calculate totals it and rings no bell.
 failed_calculate() {
   local prog=$1
   start_window_manager "$work/openbox.log" || fail "$(cat "$work/openbox.log")"
@@ -266,10 +269,17 @@ failed_calculate() {
   window=$(wait_for_window) || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
   eventually path_is "$window" "$work/gone.txt" || fail "the path field shows '$(shown_path "$window")'"
   total_field_image "$window" "$work/blank.png"
+  start_counting_bells
   xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
   eventually total_field_differs "$window" "$work/blank.png" 50 ||
     fail "no reason drawn in the total field: $(compare -metric AE "$work/blank.png" "$work/field.png" null: 2>&1) pixels changed"
+  expect_bells 1 "a Calculate of a file that is gone"
   total_is "$window" "" || fail "the total field holds '$(shown_total "$window")'"
+  printf '1:00:00\n' >"$work/gone.txt"
+  start_counting_bells
+  xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
+  eventually total_is "$window" 1:00:00 || fail "once the file was there the total shows '$(shown_total "$window")'"
+  expect_bells 0 "a Calculate that totals"
   close_and_expect_success "$pid"
 }
 

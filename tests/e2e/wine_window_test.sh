@@ -225,7 +225,9 @@ korean_mnemonics() {
 korean_dialog() { LC_ALL=C.UTF-8 xwininfo -root -tree | awk '/"파일을 선택하세요\."/ && !id { id = $1 } END { print id; exit !id }'; }
 
 # A file gone since it was named: Calculate empties the total (nothing to
-# copy) and draws the reason in its place, as the system's cue banner.
+# copy), draws the reason in its place, as the system's cue banner, and
+# rings the bell once. Once the file is there, Calculate totals it and
+# rings no bell.
 failed_calculate() {
   local named
   named=$(winepath -w "$work/gone.txt" 2>/dev/null)
@@ -235,10 +237,17 @@ failed_calculate() {
   [ -n "$window" ] || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
   eventually shows 200 41 "$named" || fail "the path field shows '$(control_text 200 41)', expected $named"
   total_field_image "$window" "$work/blank.png"
+  start_counting_bells
   xdotool mousemove --window "$window" 366 102 click 1  # Calculate
   eventually total_field_differs "$window" "$work/blank.png" 50 ||
     fail "no reason drawn in the total field: $(compare -metric AE "$work/blank.png" "$work/field.png" null: 2>&1) pixels changed"
+  expect_bells 1 "a Calculate of a file that is gone"
   shows 100 103 "" || fail "the total field holds '$(control_text 100 103)'"
+  printf '1:00:00\r\n' >"$work/gone.txt"
+  start_counting_bells
+  xdotool mousemove --window "$window" 366 102 click 1  # Calculate
+  eventually shows 100 103 1:00:00 || fail "once the file was there the total shows '$(control_text 100 103)'"
+  expect_bells 0 "a Calculate that totals"
   close_and_expect_success "$pid"
 }
 
