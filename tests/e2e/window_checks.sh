@@ -30,6 +30,11 @@ total_field_differs() {  # WINDOW BLANK PIXELS
   [ "$(compare -metric AE "$2" "$work/field.png" null: 2>&1)" -gt "$3" ]
 }
 
+# Whether the total field looks as BLANK, an image of it taken before, does.
+total_field_is_blank() {  # WINDOW BLANK
+  ! total_field_differs "$1" "$2" 50
+}
+
 # Counts the bells that the X server rings from now until expect_bells, with
 # the client that DURASUM_BELL_COUNT names.
 start_counting_bells() {

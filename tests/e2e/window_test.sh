@@ -258,12 +258,14 @@ close_while_stalled() {
 }
 
 # A file gone since it was named: Calculate empties the total (nothing to
-# copy), draws the reason in its place and rings the bell once. Once the
-# file is there, Calculate totals it and rings no bell.
+# copy), draws the reason in its place and rings the bell once. A screen
+# reader, over the test's own accessibility bus, reads the reason as the
+# field's description, and Reset takes it away. Once the file is there,
+# Calculate totals it and rings no bell.
 failed_calculate() {
   local prog=$1
   start_window_manager "$work/openbox.log" || fail "$(cat "$work/openbox.log")"
-  "$prog" "$work/gone.txt" 2>"$work/stderr" &
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$prog" "$work/gone.txt" 2>"$work/stderr" &
   local pid=$!
   local window
   window=$(wait_for_window) || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
@@ -275,6 +277,10 @@ failed_calculate() {
     fail "no reason drawn in the total field: $(compare -metric AE "$work/blank.png" "$work/field.png" null: 2>&1) pixels changed"
   expect_bells 1 "a Calculate of a file that is gone"
   total_is "$window" "" || fail "the total field holds '$(shown_total "$window")'"
+  screen_reader_reads "$pid" "Cannot read: no such file"
+  xdotool windowactivate --sync "$window" key --clearmodifiers alt+r
+  eventually total_field_is_blank "$window" "$work/blank.png" || fail "the reason stayed after Reset"
+  screen_reader_reads "$pid" ""
   printf '1:00:00\n' >"$work/gone.txt"
   start_counting_bells
   xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
@@ -283,13 +289,32 @@ failed_calculate() {
   close_and_expect_success "$pid"
 }
 
+# What a screen reader reads of the total field: its name, an empty text
+# and the description, which is also the placeholder where the bridge gives
+# that as an attribute.
+screen_reader_reads() {  # PID DESCRIPTION
+  "$(dirname "$0")/atspi_field.py" "$1" "Total (h:mm:ss)" >"$work/read" 2>"$work/read.err" ||
+    fail "the screen reader found no total field: $(cat "$work/read.err")"
+  echo "A screen reader reads:"
+  cat "$work/read"
+  local want
+  want=$(printf 'name: Total (h:mm:ss)\ntext: \ndescription: %s' "$2")
+  [ "$(grep -v '^attribute ' "$work/read")" = "$want" ] || fail "the screen reader read, expected '$2': $(cat "$work/read")"
+  local placeholder
+  placeholder=$(sed -n 's/^attribute placeholder-text: //p' "$work/read")
+  [ -z "$placeholder" ] || [ "$placeholder" = "$2" ] || fail "the placeholder read is '$placeholder', expected '$2'"
+}
+
 # The Browse dialog's title begins so.
 dialog_title='^파일을'
 
 case "$case_name" in
-  open-and-close | calculate | file-argument | korean-mnemonics | failed-calculate | stop-calculating | \
-    close-while-stalled)
+  open-and-close | calculate | file-argument | korean-mnemonics | stop-calculating | close-while-stalled)
     in_x "$0" "$case_name-here" "$program" "$build_dir" ;;
+  failed-calculate)
+    # With a session bus of its own, on which the accessibility bus starts
+    # when the program asks for it; both end with the case.
+    in_x dbus-run-session -- "$0" "$case_name-here" "$program" "$build_dir" ;;
   installed-layout)
     # Installed, the resource is found in ../share/durasum beside bin/.
     cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null || fail "install failed"
