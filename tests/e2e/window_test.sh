@@ -14,6 +14,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Where the user's settings would go: the program keeps none.
 export XDG_CONFIG_HOME=$work/config
 mkdir "$XDG_CONFIG_HOME"
+# Openbox logs into the user's cache, and would write into the host's.
+export XDG_CACHE_HOME=$work/cache
 
 . "$(dirname "$0")/window_checks.sh"
 

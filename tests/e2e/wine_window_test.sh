@@ -10,6 +10,8 @@ case_name=$1 program=$2 cli=$3 build_dir=$4
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 export WINEPREFIX=$build_dir/wine-prefix-e2e WINEDEBUG=-all LC_ALL=C.UTF-8
+# Openbox logs into the user's cache, and would write into the host's.
+export XDG_CACHE_HOME=$work/cache
 . "$here/../../scripts/wine_env.sh"
 # Nothing is left running: ctest waits for whatever holds the test's output.
 trap 'wineserver -k 2>/dev/null; kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
