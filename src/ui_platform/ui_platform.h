@@ -47,10 +47,9 @@ inline constexpr int ATTR_CTRL_VAL = 630;
 
 // A text control's placeholder: shown in grey, by the display rule, while the
 // control's value is empty, the keyboard focus in it or not; it is no part of
-// the value (what the user copies). With Qt, screen readers read it as the
-// control's accessible description; the Win32 backend gives it to them only
-// as the edit control's own cue banner. Empty for none, as every control
-// starts.
+// the value (what the user copies). Screen readers read it as the control's
+// accessible description: Qt's, which AT-SPI hands on, or MSAA's on
+// Windows. Empty for none, as every control starts.
 inline constexpr int ATTR_PLACEHOLDER_TEXT = 2001;
 
 // Button-label codes of FileSelectPopup: 1 "OK", 2 "Select", 3 "Save",

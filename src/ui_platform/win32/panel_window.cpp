@@ -9,6 +9,7 @@
 #include "ui_platform/tip_lines.h"
 #include "ui_platform/ui_platform.h"
 #include "ui_platform/wide_text.h"
+#include "ui_platform/win32/cue_description.h"
 #include "ui_platform/win32/display_string.h"
 #include "ui_platform/win32/dropped_files.h"
 #include "ui_platform/win32/held_input.h"
@@ -133,6 +134,7 @@ bool PanelWindow::build() {
             control.window = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | readOnly,
                                              0, 0, 0, 0, window_, id, instance, nullptr);
+            if (control.window != nullptr && !describeByCue(control.window)) return false;
         } else {
             const DWORD kind = place.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
             // BS_NOTIFY: the button tells its parent when it gains and loses
@@ -361,14 +363,10 @@ void showControlText(PanelWindow *window, int control, std::string_view bytes) {
     window->showTip(text, shown);
 }
 
-// The cue banner, shown while the focus is in the field too.
 void showControlPlaceholder(PanelWindow *window, int control, std::string_view bytes) {
     const HWND text = window->control(control);
     if (text == nullptr) return;
-    const std::wstring shown = displayString(bytes);
-    SendMessageW(text, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(shown.c_str()));
-    // Wine's edit control draws a new cue only once it next repaints.
-    InvalidateRect(text, nullptr, TRUE);
+    showCue(text, displayString(bytes));
 }
 
 // A new panel appears on the primary monitor, at the system's DPI.

@@ -1,0 +1,195 @@
+// The field's accessible object is the system's own for an edit control,
+// wrapped: every request goes to the system's object, but for the field's
+// own description, which is its cue banner while it has one. Annotating the
+// system's object instead (IAccPropServices::SetHwndPropStr) would need no
+// object of ours, but Wine does not implement it.
+#include "ui_platform/win32/cue_description.h"
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <cwchar>
+
+namespace {
+
+class CueDescribedField final : public IAccessible {
+  public:
+    // Takes over the caller's reference to `standard`; starts with one
+    // reference of its own, the caller's.
+    CueDescribedField(HWND field, IAccessible *standard) : field_(field), standard_(standard) {}
+    CueDescribedField(const CueDescribedField &) = delete;
+    CueDescribedField &operator=(const CueDescribedField &) = delete;
+
+    // Only the interfaces this object is: another, answered by the system's
+    // object, would have another identity (IUnknown) than this.
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void **object) override {
+        if (object == nullptr) return E_POINTER;
+        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IDispatch) &&
+            !IsEqualIID(iid, IID_IAccessible)) {
+            *object = nullptr;
+            return E_NOINTERFACE;
+        }
+        *object = static_cast<IAccessible *>(this);
+        AddRef();
+        return S_OK;
+    }
+    // Clients on other threads may hold it: COM's proxies release their
+    // references from wherever they are released.
+    ULONG STDMETHODCALLTYPE AddRef() override {
+        return static_cast<ULONG>(InterlockedIncrement(&references_));
+    }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const LONG left = InterlockedDecrement(&references_);
+        if (left == 0) delete this;
+        return static_cast<ULONG>(left);
+    }
+
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override {
+        return standard_->GetTypeInfoCount(count);
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo **info) override {
+        return standard_->GetTypeInfo(index, locale, info);
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID locale,
+                                            DISPID *ids) override {
+        return standard_->GetIDsOfNames(iid, names, count, locale, ids);
+    }
+    // Screen readers call the methods: a client that reads the description
+    // through Invoke, by its DISPID, gets the system object's own.
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID iid, LCID locale, WORD flags,
+                                     DISPPARAMS *parameters, VARIANT *result, EXCEPINFO *exception,
+                                     UINT *wrongArgument) override {
+        return standard_->Invoke(member, iid, locale, flags, parameters, result, exception, wrongArgument);
+    }
+
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **parent) override {
+        return standard_->get_accParent(parent);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG *count) override {
+        return standard_->get_accChildCount(count);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch **object) override {
+        return standard_->get_accChild(child, object);
+    }
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR *name) override {
+        return standard_->get_accName(child, name);
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR *value) override {
+        return standard_->get_accValue(child, value);
+    }
+    // A field that is gone has no cue, and the system's object answers for
+    // it as it does for any window that is gone.
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR *description) override {
+        if (description == nullptr) return E_POINTER;
+        const std::wstring cue = child.vt == VT_I4 && child.lVal == CHILDID_SELF ? cueOf(field_) : L"";
+        if (cue.empty()) return standard_->get_accDescription(child, description);
+        *description = SysAllocStringLen(cue.data(), static_cast<UINT>(cue.size()));
+        return *description == nullptr ? E_OUTOFMEMORY : S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT *role) override {
+        return standard_->get_accRole(child, role);
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT *state) override {
+        return standard_->get_accState(child, state);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR *help) override {
+        return standard_->get_accHelp(child, help);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR *file, VARIANT child, LONG *topic) override {
+        return standard_->get_accHelpTopic(file, child, topic);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR *shortcut) override {
+        return standard_->get_accKeyboardShortcut(child, shortcut);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT *child) override { return standard_->get_accFocus(child); }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT *children) override {
+        return standard_->get_accSelection(children);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR *action) override {
+        return standard_->get_accDefaultAction(child, action);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(LONG how, VARIANT child) override {
+        return standard_->accSelect(how, child);
+    }
+    HRESULT STDMETHODCALLTYPE accLocation(LONG *left, LONG *top, LONG *width, LONG *height,
+                                          VARIANT child) override {
+        return standard_->accLocation(left, top, width, height, child);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT from, VARIANT *to) override {
+        return standard_->accNavigate(direction, from, to);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT *child) override {
+        return standard_->accHitTest(x, y, child);
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+        return standard_->accDoDefaultAction(child);
+    }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
+        return standard_->put_accName(child, name);
+    }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+        return standard_->put_accValue(child, value);
+    }
+
+  private:
+    ~CueDescribedField() { standard_->Release(); }
+
+    HWND field_;
+    IAccessible *standard_;
+    LONG references_ = 1;
+};
+
+constexpr UINT_PTR kDescribedById = 1;
+
+// The request's object id is a LONG in the low half of lParam.
+bool asksForTheClient(LPARAM lParam) { return static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT; }
+
+// Each request gets an object of its own, which lives as long as its
+// client holds it: LresultFromObject keeps a reference of its own until the
+// client has taken the object.
+LRESULT answerForTheClient(HWND field, WPARAM wParam) {
+    IAccessible *standard = nullptr;
+    if (FAILED(CreateStdAccessibleObject(field, OBJID_CLIENT, IID_IAccessible,
+                                         reinterpret_cast<void **>(&standard)))) {
+        return 0;
+    }
+    auto *described = new CueDescribedField(field, standard);
+    const LRESULT answer = LresultFromObject(IID_IAccessible, wParam, described);
+    described->Release();
+    return answer;
+}
+
+LRESULT CALLBACK describedField(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_GETOBJECT && asksForTheClient(lParam)) return answerForTheClient(field, wParam);
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(field, describedField, kDescribedById);
+    return DefSubclassProc(field, message, wParam, lParam);
+}
+
+}  // namespace
+
+bool describeByCue(HWND field) {
+    return SetWindowSubclass(field, describedField, kDescribedById, 0) != FALSE;
+}
+
+void showCue(HWND field, const std::wstring &cue) {
+    const bool changed = cueOf(field) != cue;
+    SendMessageW(field, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(cue.c_str()));
+    // Wine's edit control draws a new cue only once it next repaints.
+    InvalidateRect(field, nullptr, TRUE);
+    if (changed) NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, field, OBJID_CLIENT, CHILDID_SELF);
+}
+
+// The edit control cuts a cue to the room it is given, without saying so:
+// one that fills the room may have been cut.
+std::wstring cueOf(HWND field) {
+    std::wstring cue(64, L'\0');
+    for (;;) {
+        if (!SendMessageW(field, EM_GETCUEBANNER, reinterpret_cast<WPARAM>(cue.data()),
+                          static_cast<LPARAM>(cue.size()))) {
+            return {};
+        }
+        const std::size_t length = std::wcslen(cue.c_str());
+        if (length + 1 < cue.size()) return cue.substr(0, length);
+        cue.assign(cue.size() * 2, L'\0');
+    }
+}

@@ -1,0 +1,100 @@
+// What a screen reader gets from a panel's text field on Windows: the
+// system's own accessible object for an edit control, and a notice each time
+// the field's description (its placeholder) changes.
+#include <windows.h>
+#include <gtest/gtest.h>
+#include <oleacc.h>
+
+#include <utility>
+#include <vector>
+
+#include "recorder_window.h"
+#include "ui_platform/ui_platform.h"
+#include "window_messages.h"
+
+namespace {
+
+struct Notice {
+    HWND window;
+    LONG object;
+    LONG child;
+    bool operator==(const Notice &) const = default;
+};
+
+std::vector<Notice> heard;
+
+void CALLBACK hear(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    heard.push_back({window, object, child});
+}
+
+// The notices of description changes raised in this process, as a screen
+// reader hears them.
+class DescriptionChanges {
+  public:
+    DescriptionChanges()
+        : hook_(SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr, hear,
+                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT)) {
+        heard.clear();
+    }
+    ~DescriptionChanges() { UnhookWinEvent(hook_); }
+    DescriptionChanges(const DescriptionChanges &) = delete;
+    DescriptionChanges &operator=(const DescriptionChanges &) = delete;
+
+    bool isHooked() const { return hook_ != nullptr; }
+    // What was heard since the last time.
+    std::vector<Notice> taken() {
+        settle();
+        return std::exchange(heard, {});
+    }
+
+  private:
+    HWINEVENTHOOK hook_;
+};
+
+TEST(ScreenReader, HearsEachChangeOfADescriptionAndNoOther) {
+    const RecorderWindow panel;
+    DescriptionChanges changes;
+    ASSERT_TRUE(changes.isHooked());
+    const Notice field{panel.control(kShownText), OBJID_CLIENT, CHILDID_SELF};
+    const struct {
+        const char *placeholder;
+        std::vector<Notice> heard;
+    } steps[] = {
+        {"Cannot read: no such file", {field}},
+        {"Cannot read: no such file", {}},
+        {"Cannot read: it is a folder", {field}},
+        {"", {field}},
+        {"", {}},
+    };
+    for (const auto &step : steps) {
+        ASSERT_EQ(SetCtrlAttribute(panel.handle(), kShownText, ATTR_PLACEHOLDER_TEXT, step.placeholder), 0);
+        EXPECT_EQ(changes.taken(), step.heard) << "placeholder '" << step.placeholder << "'";
+    }
+}
+
+// Everything but the description is the system's object's: an editable
+// text, read-only for the shown field, the focus where the system has it.
+TEST(ScreenReader, GetsTheSystemsEditObjectWithItsRoleAndState) {
+    const RecorderWindow panel;
+    ASSERT_EQ(SetCtrlAttribute(panel.handle(), kShownText, ATTR_PLACEHOLDER_TEXT, "why"), 0);
+    for (const int text : {kNameText, kShownText}) {
+        IAccessible *object = nullptr;
+        ASSERT_EQ(AccessibleObjectFromWindow(panel.control(text), static_cast<DWORD>(OBJID_CLIENT),
+                                             IID_IAccessible, reinterpret_cast<void **>(&object)),
+                  S_OK);
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT role{};
+        EXPECT_EQ(object->get_accRole(self, &role), S_OK);
+        EXPECT_EQ(role.vt, VT_I4);
+        EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT) << "control " << text;
+        VARIANT state{};
+        EXPECT_EQ(object->get_accState(self, &state), S_OK);
+        EXPECT_EQ(state.vt, VT_I4);
+        EXPECT_EQ((state.lVal & STATE_SYSTEM_READONLY) != 0, text == kShownText) << "control " << text;
+        object->Release();
+    }
+}
+
+}  // namespace
