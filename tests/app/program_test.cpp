@@ -62,6 +62,23 @@ TEST_P(NothingToTotal, CalculateEmptiesTheTotalAndSaysWhyInItsPlace) {
     EXPECT_EQ(shown(PANEL_PATH), path);
 }
 
+// What the platform's screen reader reads for the total field after a
+// Calculate that gave no total: its caption as the name, no value, and the
+// reason; after Reset, no reason.
+TEST_F(ProgramWindow, AScreenReaderReadsTheReasonAsTheTotalsDescription) {
+    show(PANEL_PATH, utf8_of(files_.path() / "absent.txt"));
+    press(kCalculateButton);
+    const ScreenReading failed = screenReading(panelHandle, PANEL_RESULT);
+    EXPECT_EQ(failed.name, "Total (h:mm:ss)");
+    EXPECT_EQ(failed.value, "");
+    EXPECT_EQ(failed.description, "Cannot read: no such file");
+    press(kResetButton);
+    const ScreenReading reset = screenReading(panelHandle, PANEL_RESULT);
+    EXPECT_EQ(reset.name, "Total (h:mm:ss)");
+    EXPECT_EQ(reset.value, "");
+    EXPECT_EQ(reset.description, "");
+}
+
 std::string repeated(const std::string &line, int times) {
     std::string text;
     for (int i = 0; i < times; ++i) text += line;
@@ -156,6 +173,7 @@ TEST_F(ProgramWindow, TheReasonGoesWithTheNextResetDropBrowseOrTotal) {
         action.act();
         EXPECT_EQ(placeholder(PANEL_RESULT), "") << "after " << action.name;
         EXPECT_EQ(shownPlaceholder(panelHandle, PANEL_RESULT), "") << "after " << action.name;
+        EXPECT_EQ(screenReading(panelHandle, PANEL_RESULT).description, "") << "after " << action.name;
     }
 }
 

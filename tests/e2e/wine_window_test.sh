@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # End-to-end checks of the built Windows program: the real Durasum.exe under
 # Wine, on a real X server (Xvfb) with a real window manager.
-#   wine_window_test.sh CASE DURASUM_EXE DURASUM_CLI_EXE BUILD_DIR
+#   wine_window_test.sh CASE DURASUM_EXE DURASUM_CLI_EXE BUILD_DIR MSAA_READER_EXE
 # Wine makes its windows on the display that its first program of a session
 # found, so these runs have a prefix of their own, and end its session after
 # each case.
 set -uo pipefail
-case_name=$1 program=$2 cli=$3 build_dir=$4
+case_name=$1 program=$2 cli=$3 build_dir=$4 reader=$5
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 export WINEPREFIX=$build_dir/wine-prefix-e2e WINEDEBUG=-all LC_ALL=C.UTF-8
@@ -226,10 +226,19 @@ korean_mnemonics() {
 # xwininfo's write.
 korean_dialog() { LC_ALL=C.UTF-8 xwininfo -root -tree | awk '/"파일을 선택하세요\."/ && !id { id = $1 } END { print id; exit !id }'; }
 
+# What a screen reader in another process reads of the total field
+# (control 7) through MSAA: its name, value and description.
+reads_total() {  # DESCRIPTION
+  local read
+  read=$(timeout 30 wine "$reader" 7 2>"$work/reader.log") || return 1
+  [ "$read" = "$(printf 'name: Total (h:mm:ss)\nvalue: \ndescription: %s' "$1")" ]
+}
+
 # A file gone since it was named: Calculate empties the total (nothing to
-# copy), draws the reason in its place, as the system's cue banner, and
-# rings the bell once. Once the file is there, Calculate totals it and
-# rings no bell.
+# copy), draws the reason in its place, as the system's cue banner, which
+# a screen reader reads as the field's description, and rings the bell
+# once. Reset takes the reason away. Once the file is there, Calculate
+# totals it and rings no bell.
 failed_calculate() {
   local named
   named=$(winepath -w "$work/gone.txt" 2>/dev/null)
@@ -245,6 +254,10 @@ failed_calculate() {
     fail "no reason drawn in the total field: $(compare -metric AE "$work/blank.png" "$work/field.png" null: 2>&1) pixels changed"
   expect_bells 1 "a Calculate of a file that is gone"
   shows 100 103 "" || fail "the total field holds '$(control_text 100 103)'"
+  reads_total "Cannot read: no such file" ||
+    fail "a screen reader read after the failed Calculate: $(wine "$reader" 7 2>&1)"
+  xdotool mousemove --window "$window" 477 102 click 1  # Reset
+  eventually reads_total "" || fail "a screen reader read after Reset: $(wine "$reader" 7 2>&1)"
   printf '1:00:00\r\n' >"$work/gone.txt"
   start_counting_bells
   xdotool mousemove --window "$window" 366 102 click 1  # Calculate

@@ -48,11 +48,13 @@ const ShownCase kShown[] = {
     {"Latin1Path", "/srv/caf\xE9/r\xE9sum\xE9.txt", "/srv/caf\xEF\xBF\xBD/r\xEF\xBF\xBDsum\xEF\xBF\xBD.txt"},
 };
 
-// A placeholder is drawn by the display rule while the field is empty; the
-// value, what is copied, stays empty.
+// A placeholder is drawn by the display rule while the field is empty, and
+// read out so as its description; the value, what is copied, stays empty.
 TEST_P(ShownValue, AsAPlaceholderIsShownByTheDisplayRuleAndIsNoValue) {
     ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_PLACEHOLDER_TEXT, GetParam().bytes), 0);
     EXPECT_EQ(shownPlaceholder(panel_.handle(), kShownText), GetParam().shown);
+    EXPECT_EQ(screenReading(panel_.handle(), kShownText).description, GetParam().shown);
+    EXPECT_EQ(screenReading(panel_.handle(), kShownText).value, "");
     EXPECT_EQ(shownText(panel_.handle(), kShownText), "");
     EXPECT_EQ(panel_.value(kShownText), "");
     char placeholder[64];

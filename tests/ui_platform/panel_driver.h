@@ -39,6 +39,16 @@ std::string shownText(int panel, int control);
 std::string shownPlaceholder(int panel, int control);
 std::string shownTitle(int panel);
 
+// What a screen reader reads for `control` through the platform's
+// accessibility interface (Qt's, which AT-SPI hands on; MSAA on Windows),
+// asked afresh as a screen reader asks after a change.
+struct ScreenReading {
+    std::string name;
+    std::string value;
+    std::string description;
+};
+ScreenReading screenReading(int panel, int control);
+
 // The caption the window shows for `control`: a button's text, a text
 // control's label; with its & mnemonic mark.
 std::string shownCaption(int panel, int control);

@@ -1,7 +1,6 @@
 // The window's own events: focus changes nothing, Tab goes through the
-// controls in order, a screen reader hears why a Calculate gave no total, and
-// without a display the program stops at once saying why.
-#include <QAccessible>
+// controls in order, and without a display the program stops at once saying
+// why.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QProcess>
@@ -42,20 +41,6 @@ TEST_F(QtProgramWindow, TabGoesFromThePathToBrowseCalculateResetAndTheTotal) {
               (std::vector<QWidget *>{window()->control(PANEL_PATH), window()->control(kBrowseButton),
                                       window()->control(kCalculateButton), window()->control(kResetButton),
                                       window()->control(PANEL_RESULT)}));
-}
-
-// What AT-SPI hands a screen reader for the total field after a Calculate
-// that gave no total: its caption as the name, no value, and the reason.
-TEST_F(QtProgramWindow, AScreenReaderReadsTheReasonAsTheTotalsDescription) {
-    show(PANEL_PATH, utf8_of(files_.path() / "absent.txt"));
-    press(kCalculateButton);
-    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(window()->control(PANEL_RESULT));
-    ASSERT_NE(field, nullptr);
-    EXPECT_EQ(field->text(QAccessible::Name), "Total (h:mm:ss)");
-    EXPECT_EQ(field->text(QAccessible::Value), "");
-    EXPECT_EQ(field->text(QAccessible::Description), "Cannot read: no such file");
-    press(kResetButton);
-    EXPECT_EQ(field->text(QAccessible::Description), "");
 }
 
 TEST(ProgramStart, WithoutADisplayStopsWithOneLineSayingWhy) {

@@ -1,5 +1,6 @@
 #include "panel_driver.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -73,6 +74,13 @@ std::string shownText(int panel, int control) {
 
 std::string shownPlaceholder(int panel, int control) {
     return qobject_cast<QLineEdit *>(panelWindow(panel)->control(control))->placeholderText().toStdString();
+}
+
+ScreenReading screenReading(int panel, int control) {
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(panelWindow(panel)->control(control));
+    if (field == nullptr) return {"(no accessible interface)", "", ""};
+    return {field->text(QAccessible::Name).toStdString(), field->text(QAccessible::Value).toStdString(),
+            field->text(QAccessible::Description).toStdString()};
 }
 
 std::string shownTitle(int panel) { return panelWindow(panel)->windowTitle().toStdString(); }

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "dialog_watcher.h"
+#include "msaa_reading.h"
 #include "ui_platform/panel_table.h"
 #include "ui_platform/ui_platform.h"
 #include "ui_platform/wide_text.h"
@@ -59,6 +60,9 @@ std::string shownPlaceholder(int panel, int control) {
     SendMessageW(controlOf(panel, control), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(cue), 256);
     return utf8Of(cue);
 }
+
+// As a screen reader asks the window for its object.
+ScreenReading screenReading(int panel, int control) { return msaaReading(controlOf(panel, control)); }
 
 std::string shownTitle(int panel) { return utf8Of(windowText(windowOf(panel))); }
 
