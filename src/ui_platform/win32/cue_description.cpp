@@ -1,6 +1,7 @@
 // The field's accessible object is the system's own for an edit control,
 // wrapped: every request goes to the system's object, but for the field's
-// own description, which is its cue banner while it has one. Annotating the
+// own description, which is its cue banner while it has one, and IDispatch,
+// which reaches the wrapper's methods. Annotating the
 // system's object instead (IAccPropServices::SetHwndPropStr) would need no
 // object of ours, but Wine does not implement it.
 #include "ui_platform/win32/cue_description.h"
@@ -44,22 +45,35 @@ class CueDescribedField final : public IAccessible {
         return static_cast<ULONG>(left);
     }
 
+    // IDispatch calls this object's own methods, by IAccessible's type
+    // information: the system's object would call its own, and give its own
+    // description (Wine's answers no IDispatch call at all).
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override {
-        return standard_->GetTypeInfoCount(count);
+        if (count == nullptr) return E_POINTER;
+        *count = typeInfo() == nullptr ? 0 : 1;
+        return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo **info) override {
-        return standard_->GetTypeInfo(index, locale, info);
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo **info) override {
+        if (info == nullptr) return E_POINTER;
+        *info = nullptr;
+        if (index != 0) return DISP_E_BADINDEX;
+        if (typeInfo() == nullptr) return E_NOTIMPL;
+        *info = typeInfo_;
+        typeInfo_->AddRef();
+        return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID locale,
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID,
                                             DISPID *ids) override {
-        return standard_->GetIDsOfNames(iid, names, count, locale, ids);
+        if (!IsEqualIID(iid, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
+        if (typeInfo() == nullptr) return E_NOTIMPL;
+        return DispGetIDsOfNames(typeInfo_, names, count, ids);
     }
-    // Screen readers call the methods: a client that reads the description
-    // through Invoke, by its DISPID, gets the system object's own.
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID iid, LCID locale, WORD flags,
-                                     DISPPARAMS *parameters, VARIANT *result, EXCEPINFO *exception,
-                                     UINT *wrongArgument) override {
-        return standard_->Invoke(member, iid, locale, flags, parameters, result, exception, wrongArgument);
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISPPARAMS *parameters,
+                                     VARIANT *result, EXCEPINFO *exception, UINT *wrongArgument) override {
+        if (!IsEqualIID(iid, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
+        if (typeInfo() == nullptr) return E_NOTIMPL;
+        return DispInvoke(static_cast<IAccessible *>(this), typeInfo_, member, flags, parameters, result,
+                          exception, wrongArgument);
     }
 
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **parent) override {
@@ -132,10 +146,25 @@ class CueDescribedField final : public IAccessible {
     }
 
   private:
-    ~CueDescribedField() { standard_->Release(); }
+    ~CueDescribedField() {
+        if (typeInfo_ != nullptr) typeInfo_->Release();
+        standard_->Release();
+    }
+
+    // Loaded at the first IDispatch call, from oleacc's own type library;
+    // null when it cannot be.
+    ITypeInfo *typeInfo() {
+        if (typeInfo_ != nullptr) return typeInfo_;
+        ITypeLib *library = nullptr;
+        if (FAILED(LoadTypeLib(L"oleacc.dll", &library))) return nullptr;
+        if (FAILED(library->GetTypeInfoOfGuid(IID_IAccessible, &typeInfo_))) typeInfo_ = nullptr;
+        library->Release();
+        return typeInfo_;
+    }
 
     HWND field_;
     IAccessible *standard_;
+    ITypeInfo *typeInfo_ = nullptr;
     LONG references_ = 1;
 };
 

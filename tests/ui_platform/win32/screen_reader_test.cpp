@@ -1,10 +1,12 @@
 // What a screen reader gets from a panel's text field on Windows: the
-// system's own accessible object for an edit control, and a notice each time
-// the field's description (its placeholder) changes.
+// system's own accessible object for an edit control, through its methods and
+// through IDispatch, and a notice each time the field's description (its
+// placeholder) changes.
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -95,6 +97,44 @@ TEST(ScreenReader, GetsTheSystemsEditObjectWithItsRoleAndState) {
         EXPECT_EQ((state.lVal & STATE_SYSTEM_READONLY) != 0, text == kShownText) << "control " << text;
         object->Release();
     }
+}
+
+// A late-bound client (a script) reads through IDispatch what a screen
+// reader reads through the methods.
+TEST(ScreenReader, ReadsTheSameThroughIDispatch) {
+    const RecorderWindow panel;
+    ASSERT_EQ(
+        SetCtrlAttribute(panel.handle(), kShownText, ATTR_PLACEHOLDER_TEXT, "Cannot read: no such file"), 0);
+    IAccessible *object = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(panel.control(kShownText), static_cast<DWORD>(OBJID_CLIENT),
+                                         IID_IAccessible, reinterpret_cast<void **>(&object)),
+              S_OK);
+    const struct {
+        const wchar_t *property;
+        DISPID id;
+        const wchar_t *read;
+    } properties[] = {
+        {L"accName", DISPID_ACC_NAME, L"Shown"},
+        {L"accDescription", DISPID_ACC_DESCRIPTION, L"Cannot read: no such file"},
+    };
+    for (const auto &property : properties) {
+        LPOLESTR name = const_cast<LPOLESTR>(property.property);
+        DISPID id = 0;
+        EXPECT_EQ(object->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id), S_OK);
+        EXPECT_EQ(id, property.id);
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        DISPPARAMS arguments{&self, nullptr, 1, 0};
+        VARIANT read{};
+        EXPECT_EQ(object->Invoke(property.id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &arguments,
+                                 &read, nullptr, nullptr),
+                  S_OK);
+        ASSERT_EQ(read.vt, VT_BSTR) << property.property;
+        EXPECT_EQ(std::wstring(read.bstrVal, SysStringLen(read.bstrVal)), property.read);
+        VariantClear(&read);
+    }
+    object->Release();
 }
 
 }  // namespace
