@@ -137,4 +137,35 @@ TEST(ScreenReader, ReadsTheSameThroughIDispatch) {
     object->Release();
 }
 
+// Each request makes an object that holds IAccessible's type information
+// once IDispatch is used; the object is gone, and the type information free
+// again, once the client lets it go.
+TEST(ScreenReader, ObjectsLetGoAreGone) {
+    const RecorderWindow panel;
+    ITypeLib *library = nullptr;
+    ASSERT_EQ(LoadTypeLib(L"oleacc.dll", &library), S_OK);
+    ITypeInfo *shared = nullptr;
+    ASSERT_EQ(library->GetTypeInfoOfGuid(IID_IAccessible, &shared), S_OK);
+    const auto holders = [shared] {
+        shared->AddRef();
+        return shared->Release();
+    };
+    const ULONG before = holders();
+    for (int i = 0; i < 20; ++i) {
+        IAccessible *object = nullptr;
+        ASSERT_EQ(AccessibleObjectFromWindow(panel.control(kShownText), static_cast<DWORD>(OBJID_CLIENT),
+                                             IID_IAccessible, reinterpret_cast<void **>(&object)),
+                  S_OK);
+        UINT count = 0;
+        EXPECT_EQ(object->GetTypeInfoCount(&count), S_OK);
+        EXPECT_EQ(count, 1u);
+        EXPECT_GT(holders(), before) << "the object holds no type information";
+        object->Release();
+    }
+    settle();
+    EXPECT_EQ(holders(), before);
+    shared->Release();
+    library->Release();
+}
+
 }  // namespace
