@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+struct ScannerKind;
+
 // Judges the lines from *at, which begins a piece, 64 bytes at a time while
 // 128 are left: a line is judged only where its text passes the
 // seven-character check, and most lines do not. The text of a line begins
@@ -12,5 +14,19 @@
 // line feed is found. Leaves *line at the line not yet ended (or in the line
 // that does not fit), *at where scanning stopped, and adds the line feeds it
 // passed to *lines. Gives TOTAL_OK or the status of the piece that does not
-// fit.
+// fit. Runs the way of the variant in use.
 int Scan_Lines(char **line, char **at, char *end, std::int64_t *sum, std::int64_t *lines);
+
+// One way of doing Scan_Lines, for the variant `kind`, whose byte classes
+// it uses and whose readers judge the texts it finds.
+using ScanLines = int (*)(const ScannerKind *kind, char **line, char **at, char *end, std::int64_t *sum,
+                          std::int64_t *lines);
+
+int Scan_Lines_Portable(const ScannerKind *kind, char **line, char **at, char *end, std::int64_t *sum,
+                        std::int64_t *lines);
+#if defined(__x86_64__) || defined(__i386__)
+int Scan_Lines_Sse2(const ScannerKind *kind, char **line, char **at, char *end, std::int64_t *sum,
+                    std::int64_t *lines);
+int Scan_Lines_Avx2(const ScannerKind *kind, char **line, char **at, char *end, std::int64_t *sum,
+                    std::int64_t *lines);
+#endif

@@ -15,9 +15,12 @@ bool has_sse2() {
     return __builtin_cpu_supports("sse2");
 }
 
+// Its line loop also takes BMI1 and POPCNT, which every processor with
+// AVX2 has.
 bool has_avx2() {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+           __builtin_cpu_supports("popcnt");
 }
 #endif
 
@@ -47,6 +50,7 @@ const ScannerKind SCANNER_KINDS[] = {
     {"avx2",
      has_avx2,
      {"avx2", Classify_Bytes_Avx2},
+     Scan_Lines_Avx2,
      {"avx2", Sum_Short_Hours_Avx2},
      {"avx2", Sum_Odd_Lines_Avx2}},
     // Only the classes have a way of their own in SSE2: the readers of hours
@@ -54,12 +58,14 @@ const ScannerKind SCANNER_KINDS[] = {
     {"sse2",
      has_sse2,
      {"sse2", Classify_Bytes_Sse2},
+     Scan_Lines_Sse2,
      {"portable", Sum_Short_Hours_Portable},
      {"portable", Sum_Odd_Lines_Portable}},
 #endif
     {"portable",
      always,
      {"portable", Classify_Bytes_Portable},
+     Scan_Lines_Portable,
      {"portable", Sum_Short_Hours_Portable},
      {"portable", Sum_Odd_Lines_Portable}},
 };

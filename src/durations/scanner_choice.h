@@ -9,6 +9,7 @@
 #pragma once
 
 #include "durations/byte_classes.h"
+#include "durations/line_starts.h"
 #include "durations/odd_lines.h"
 #include "durations/short_hours.h"
 
@@ -23,6 +24,7 @@ struct ScannerKind {
     const char *name;
     bool (*supported)();  // whether this processor can run it
     ScannerSlot<ClassifyBytes> classes;
+    ScanLines lines;  // the loop over the classes, built for the same processor
     ScannerSlot<SumShortHours> short_hours;
     ScannerSlot<SumOddLines> odd_lines;
 };

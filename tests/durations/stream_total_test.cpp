@@ -65,6 +65,19 @@ std::string shifting_lines() {
     return text;
 }
 
+// Durations behind blanks that end a few bytes before a piece's end, at
+// it, and after it, each line followed by a short one: a line found long
+// where its line feed is, from any place in a word of classes, has only
+// its pieces judged.
+std::string piece_ends() {
+    std::string text;
+    for (int n = LINE_PIECE_MAX - 7; n <= LINE_PIECE_MAX + 1; ++n) {
+        text += filler(static_cast<std::size_t>(n), ' ') + "5:00:00\n";
+        text += "1:00:00\n";
+    }
+    return text;
+}
+
 // Texts whose pieces, marks or durations sit at the places where a block may
 // end: each is fed in two blocks split at every position, and a byte at a time.
 const std::string kEdges[] = {
@@ -128,6 +141,9 @@ const std::string kEdges[] = {
     repeated("1:00:00\n", 20) + filler(1021, ':') + "\n2:00:00\n" + filler(2044, ':') + "3:00:00\n",
     // Up to eight texts in 64 bytes, and more of them than are kept at once.
     repeated("1:00:00\n12:00:00\n", 160) + "\t 1:00:00\n",
+    // Eight texts in every 64 bytes, wherever a block begins.
+    repeated("1:00:00\n", 100) + "\n" + repeated("2:00:00\n", 100),
+    piece_ends(),
     // NULs where a plain line would be.
     repeated("3:00:00\n", 20) + "  \0 1:00:00\n1:00:00\0 5\n12:34:5\0\n \0\n1:00:00\n"s,
 };

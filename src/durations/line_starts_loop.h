@@ -1,0 +1,199 @@
+// The loop of Scan_Lines, written once and compiled for each variant: with
+// the instructions of the variant's processor it takes fewer steps a line
+// (a lowest bit found and cleared, bits counted, in one instruction each).
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "durations/byte_classes.h"
+#include "durations/found_texts.h"
+#include "durations/line_piece.h"
+#include "durations/piece_rules.h"
+#include "durations/scanner_choice.h"
+
+namespace line_starts {
+
+// Runs of 64 bytes are classed together, to amortise the classifier's call.
+inline constexpr int CLASSED_RUN = BYTE_CLASSES_MAX_RUNS;
+
+// The scan works on words of line-start bits as wide as the target's
+// registers: a 32-bit target takes each 64 bytes of classes as two halves,
+// which it can shift and add without pairs of instructions.
+using Bits = std::conditional_t<(sizeof(void *) >= 8), std::uint64_t, std::uint32_t>;
+inline constexpr int BITS = 8 * sizeof(Bits);
+inline constexpr int HALVES = 64 / BITS;
+
+// Two words of bits, `high` above `low`: shifted right, the high word's
+// low bits go into the low word's top, in one instruction where the target
+// has it (shrd).
+#if defined(__SIZEOF_INT128__)
+__extension__ typedef unsigned __int128 Pair128;
+using Pair = std::conditional_t<BITS == 64, Pair128, std::uint64_t>;
+#else
+using Pair = std::uint64_t;
+static_assert(BITS == 32);
+#endif
+
+// Bit i set when bytes i to i + 6 of BITS are all digits or colons, `next`
+// being the classes of the BITS bytes that follow.
+[[gnu::always_inline]] constexpr Bits seven_from(Bits d, Bits next) {
+    Pair w = Pair{next} << BITS | d;
+    w &= w >> 1;
+    w &= w >> 2;
+    return static_cast<Bits>(w & w >> 3);
+}
+
+static_assert(seven_from(0x7F, 0) == 1);
+static_assert(seven_from(Bits{0x3F} << (BITS - 6), 0x1) == Bits{1} << (BITS - 6));
+static_assert(seven_from(Bits{0x1F} << (BITS - 5), 0x1) == 0);
+static_assert(seven_from(Bits{1} << (BITS - 1), 0x3F) == Bits{1} << (BITS - 1));
+
+// What the processor of a variant has beyond the target's baseline.
+struct Features {
+    bool bit_scan;   // tzcnt, which gives BITS for no bit, and blsr (BMI1)
+    bool bit_count;  // popcnt
+};
+
+// The lowest bit set in `bits`; for none, any place in the word.
+template <Features F>
+[[gnu::always_inline]] inline std::size_t lowest(Bits bits) {
+    if constexpr (F.bit_scan) return static_cast<std::size_t>(std::countr_zero(bits));
+    // The highest bit's place when none is: no test of zero, which the
+    // oldest processors' instruction would need.
+    const Bits or_last = bits | Bits{1} << (BITS - 1);
+    if constexpr (BITS == 64) return static_cast<std::size_t>(__builtin_ctzll(or_last));
+    return static_cast<std::size_t>(__builtin_ctz(or_last));
+}
+
+template <Features F>
+[[gnu::always_inline]] inline int count_bits(Bits bits) {
+    if constexpr (F.bit_count) return std::popcount(bits);
+    // Without the instruction the compiler would call a library function.
+    constexpr Bits ONES = static_cast<Bits>(~Bits{0} / 3);
+    constexpr Bits PAIRS = static_cast<Bits>(~Bits{0} / 5);
+    constexpr Bits NIBBLES = static_cast<Bits>(~Bits{0} / 17);
+    constexpr Bits BYTES = static_cast<Bits>(~Bits{0} / 255);
+    bits -= bits >> 1 & ONES;
+    bits = (bits & PAIRS) + (bits >> 2 & PAIRS);
+    bits = (bits + (bits >> 4)) & NIBBLES;
+    return static_cast<int>(static_cast<Bits>(bits * BYTES) >> (BITS - 8));
+}
+
+// Where the line after the last line feed of `newlines`, one at least,
+// starts in the run.
+[[gnu::always_inline]] inline std::size_t after_last(Bits newlines) {
+    if constexpr (BITS == 64) return static_cast<std::size_t>(64 - __builtin_clzll(newlines));
+    return static_cast<std::size_t>(32 - __builtin_clz(newlines));
+}
+
+// Where the texts of a run of BITS bytes can stand: after each 8 bytes at
+// most, as each is followed by seven digits or colons and the line feed
+// before the next. Every slot is written whatever is found, the count
+// telling how many hold a text: no branch on how many there are.
+inline constexpr int FOUND_PER_RUN = BITS / 8;
+static_assert(FOUND_PER_RUN <= FOUND_PER_64);
+
+// Half h of a word of classes.
+[[gnu::always_inline]] constexpr Bits half(std::uint64_t bits, int h) {
+    return static_cast<Bits>(bits >> (BITS * h));
+}
+
+template <ClassifyBytes classify, Features F>
+[[gnu::always_inline]] inline int Scan_Lines_By(const ScannerKind *kind, char **line, char **at, char *end,
+                                                std::int64_t *sum, std::int64_t *lines) {
+    ByteClasses classes[CLASSED_RUN + 1];
+    Found found;
+    found.count = 0;
+    // The next free slot, kept in a register between judgings, which see
+    // the count through `found`.
+    char **slot = found.text;
+    char *open = *at;  // the line not yet ended
+    // Bit 0 of the next BITS bytes' starts: set when they begin a line, or
+    // when a blank run that begins a line goes on into them (never both, as
+    // a line feed ends any run).
+    Bits start_in = 1;
+    char *p = *at;
+    // Each 64 bytes are judged with the classes of the 64 after them, and
+    // the last classes of one run begin the next: classes[0] is always the
+    // classes of the 64 bytes at p. Line feeds are counted as classed.
+    const bool classed = end - p >= 128;
+    std::int64_t newline_count = classed ? classify(p, 1, classes) : 0;
+    while (end - p >= 128) {
+        const int runs = static_cast<int>(std::min<std::ptrdiff_t>(CLASSED_RUN, (end - p) / 64 - 1));
+        newline_count += classify(p + 64, runs, classes + 1);
+        for (int c = 0; c < runs; ++c) {
+            for (int h = 0; h < HALVES; ++h, p += BITS) {
+                const Bits newlines = half(classes[c].newline, h);
+                const Bits blank = half(classes[c].blank, h) & ~newlines;
+                const Bits starts = static_cast<Bits>(newlines << 1) | start_in;
+                // Adding each blank run's first bit carries through the run
+                // to the text after it, or out of the word, into the next.
+                Bits past = 0;
+                const bool run_out = __builtin_add_overflow(blank, starts & blank, &past);
+                start_in = newlines >> (BITS - 1) | Bits{run_out};
+                const Bits texts = (past | starts) & ~blank;
+                const Bits next = h + 1 < HALVES ? half(classes[c].digit_colon, h + 1)
+                                                 : half(classes[c + 1].digit_colon, 0);
+                Bits candidates = texts & seven_from(half(classes[c].digit_colon, h), next);
+                // Only a line that has run for nearly a piece can need
+                // cutting here: one test for the others.
+                if (p - open >= LINE_PIECE_MAX - (BITS - 1)) {
+                    const std::size_t first = lowest<Features{false, false}>(newlines);
+                    if (newlines != 0 && p + first - open >= LINE_PIECE_MAX) {
+                        // The line from `open` is long: its texts are
+                        // dropped, and all of its pieces are judged, after
+                        // the lines before.
+                        found.count = static_cast<int>(slot - found.text);
+                        const int judged = Judge_Found(&found, open, end, sum, line, kind);
+                        if (judged != TOTAL_OK) return judged;
+                        found.count = 0;
+                        slot = found.text;
+                        char *piece = open;
+                        const int ended = Add_Line_Pieces(&piece, p + first + 1, sum);
+                        open = piece;
+                        if (ended != TOTAL_OK) {
+                            *line = open;
+                            return ended;
+                        }
+                        candidates &= static_cast<Bits>(~Bits{0} << first << 1);
+                    }
+                }
+                char **const run_slots = slot;
+                slot += count_bits<F>(candidates);
+                for (int k = 0; k < FOUND_PER_RUN; ++k) {
+                    char *text = p + lowest<F>(candidates);
+                    candidates &= candidates - 1;
+                    // Opaque to the compiler, which would otherwise branch,
+                    // at random, to write what is left once no bit is, or
+                    // gather the slots into vectors, which costs more.
+                    __asm__("" : "+r"(candidates), "+r"(text));
+                    run_slots[k] = text;
+                }
+                open = newlines != 0 ? p + after_last(newlines) : open;
+                if (slot > found.text + (FOUND_MAX - FOUND_PER_RUN)) {
+                    found.count = static_cast<int>(slot - found.text);
+                    const int judged = Judge_Found(&found, open, end, sum, line, kind);
+                    if (judged != TOTAL_OK) return judged;
+                    slot = found.text + found.count;
+                }
+            }
+        }
+        classes[0] = classes[runs];
+    }
+    // The 64 bytes at p were classed, but are left to the caller.
+    if (classed) newline_count -= std::popcount(classes[0].newline);
+    // The line not yet ended is left whole to the caller.
+    found.count = static_cast<int>(slot - found.text);
+    const int judged = Judge_Found(&found, open, end, sum, line, kind);
+    if (judged != TOTAL_OK) return judged;
+    *line = open;
+    *at = p;
+    *lines += newline_count;
+    return TOTAL_OK;
+}
+
+}  // namespace line_starts
