@@ -18,17 +18,34 @@ constexpr std::uint64_t first_bits(int count, int w) {
     return count - 64 * w >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (count % 64)) - 1;
 }
 
+// Where the first texts of a run are none of the usual shapes, the run is,
+// in all likelihood, one of odd lines: the odd lines reader, which reads
+// the usual shapes too (only more slowly), is left the whole run, and the
+// short hours reader, which would read none of it, is not called.
+bool starts_odd(char *const *texts, int count) {
+    constexpr int SAMPLE = 4;
+    if (count < SAMPLE) return false;
+    for (int i = 0; i < SAMPLE; ++i) {
+        std::int64_t value = 0;
+        if (Read_Short_Hours(texts[i], &value)) return false;
+    }
+    return true;
+}
+
 // The usual shapes are read by the kind's short hours reader, many at once,
 // then the other shapes by its odd lines reader; the rest one at a time.
 int judge_order_free(char *const *texts, int count, char *end, std::int64_t *sum, char **failed,
                      const ScannerKind *kind) {
     std::int64_t total = *sum;  // kept in a register through the run
     std::uint64_t others[FOUND_MAX / 64];
-    total += kind->short_hours.run(texts, count, others);
     // In a run of odd lines every text is odd: they are read where they
     // are, not gathered.
-    bool all_odd = true;
-    for (int w = 0; w < (count + 63) / 64; ++w) all_odd &= others[w] == first_bits(count, w);
+    bool all_odd = starts_odd(texts, count);
+    if (!all_odd) {
+        total += kind->short_hours.run(texts, count, others);
+        all_odd = true;
+        for (int w = 0; w < (count + 63) / 64; ++w) all_odd &= others[w] == first_bits(count, w);
+    }
     char *gathered[FOUND_MAX];
     char *const *odd = texts;
     int odd_count = count;

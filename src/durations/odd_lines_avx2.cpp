@@ -56,10 +56,10 @@ struct LaneField {
     __m256i unsure;     // not 0 where the reading cannot tell the field
 };
 
-// Reads at most one blank where `RUNS` is false (then `unsure` where a
-// second follows), else runs of blanks (then `unsure` where the field may
-// go on past the eight bytes): the runs cost some ten instructions a line,
-// and few lines have them.
+// Reads at most one blank where `RUNS` is false, for lanes that never have
+// two blanks in a row, else runs of blanks (then `unsure` where the field
+// may go on past the eight bytes): the runs cost some ten instructions a
+// line, and few lines have them.
 template <bool RUNS>
 [[gnu::target("avx2"), gnu::always_inline]] inline LaneField read_field(const FieldBytes &f, __m256i from) {
     const __m256i one = _mm256_set1_epi64x(1);
@@ -103,8 +103,9 @@ template <bool RUNS>
             at_digits, _mm256_slli_epi64(_mm256_andnot_si256(_mm256_srli_epi64(sign, 3), converted), 3));
         unsure = _mm256_cmpgt_epi64(last_seen, _mm256_set1_epi64x(63));
     } else {
-        unsure = _mm256_cmpeq_epi64(_mm256_and_si256(sign_classes, _mm256_set1_epi64x(SKIP)),
-                                    _mm256_set1_epi64x(SKIP));
+        // One blank, then a sign and two digits at most, lie in the eight
+        // bytes however far along the field starts.
+        unsure = _mm256_setzero_si256();
     }
     return LaneField{end, _mm256_sub_epi64(_mm256_xor_si256(magnitude, negative), negative), converted,
                      unsure};
@@ -179,63 +180,107 @@ struct FourLines {
                      static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(left)))};
 }
 
+// Hours of sixteen digits or more, rare but for runs of them: where each
+// lane's ends is told by a third word, and their last sixteen digits are
+// read in place of the first sixteen. A digit other than zero before those
+// puts the hours past an int, which `beyond` marks.
+struct WideHours {
+    __m256i head;
+    __m256i next;
+    __m256i beyond;
+};
+
+[[gnu::target("avx2"), gnu::always_inline]] inline WideHours wide_hours(char *const *at, int *length,
+                                                                        __m256i head, __m256i next) {
+    static_assert(HOURS_PAST_WORDS == 24);  // sixteen and all of the third word
+    const __m256i zero_digit = _mm256_set1_epi8('0');
+    const __m256i third = _mm256_xor_si256(Words_At(at[0] + 16, at[1] + 16, at[2] + 16, at[3] + 16), zero_digit);
+    const unsigned third_digits = static_cast<unsigned>(_mm256_movemask_epi8(digits_of(third)));
+    const unsigned head_zeros =
+        static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(head, _mm256_setzero_si256())));
+    int from[4];
+    long long beyond[4];
+    for (int k = 0; k < 4; ++k) {
+        const unsigned more = std::countr_zero((~(third_digits >> 8 * k) & 0xFFU) | 0x100U);
+        from[k] = length[k] == 16 ? static_cast<int>(more) : 0;
+        length[k] += from[k];
+        const unsigned zeros_wanted = (1U << from[k]) - 1;
+        beyond[k] = ((head_zeros >> 8 * k) & zeros_wanted) == zeros_wanted ? 0 : -1;
+    }
+    if (from[0] + from[1] + from[2] + from[3] == 0) return WideHours{head, next, _mm256_setzero_si256()};
+    return WideHours{
+        _mm256_xor_si256(Words_At(at[0] + from[0], at[1] + from[1], at[2] + from[2], at[3] + from[3]),
+                         zero_digit),
+        _mm256_xor_si256(
+            Words_At(at[0] + from[0] + 8, at[1] + from[1] + 8, at[2] + from[2] + 8, at[3] + from[3] + 8),
+            zero_digit),
+        _mm256_loadu_si256(reinterpret_cast<const __m256i *>(beyond))};
+}
+
 // The texts at[0] to at[3]: their hours read from the sixteen bytes at each
-// text (24 where all sixteen are digits), then the fields from the eight
-// bytes at the hours' end.
+// text (the last sixteen of their digits where there are more), then the
+// fields from the eight bytes at the hours' end.
 [[gnu::target("avx2"), gnu::always_inline]] inline FourLines read_four(char *const *at) {
     const __m256i one = _mm256_set1_epi64x(1);
     const __m256i zero_digit = _mm256_set1_epi8('0');
-    const __m256i head = _mm256_xor_si256(Words_At(at[0], at[1], at[2], at[3]), zero_digit);
-    const __m256i next = _mm256_xor_si256(Words_At(at[0] + 8, at[1] + 8, at[2] + 8, at[3] + 8), zero_digit);
-    const unsigned head_digits = static_cast<unsigned>(_mm256_movemask_epi8(digits_of(head)));
-    const unsigned next_digits = static_cast<unsigned>(_mm256_movemask_epi8(digits_of(next)));
+    __m256i head = _mm256_xor_si256(Words_At(at[0], at[1], at[2], at[3]), zero_digit);
+    __m256i next = _mm256_xor_si256(Words_At(at[0] + 8, at[1] + 8, at[2] + 8, at[3] + 8), zero_digit);
+    const __m256i head_digit_bytes = digits_of(head);
+    const __m256i next_digit_bytes = digits_of(next);
+    // Where no lane has a colon in its sixteen bytes nor sixteen digits (a
+    // run of seven digits with no colon, say), no hours have a colon after
+    // them: no lane has fields to read.
+    const __m256i colon = _mm256_set1_epi8(':' ^ '0');
+    const __m256i colons_or_wide = _mm256_or_si256(
+        _mm256_or_si256(_mm256_cmpeq_epi8(head, colon), _mm256_cmpeq_epi8(next, colon)),
+        _mm256_cmpeq_epi64(_mm256_and_si256(head_digit_bytes, next_digit_bytes), _mm256_set1_epi64x(-1)));
+    if (_mm256_testz_si256(colons_or_wide, colons_or_wide)) return FourLines{_mm256_setzero_si256(), 0};
+    const unsigned head_digits = static_cast<unsigned>(_mm256_movemask_epi8(head_digit_bytes));
+    const unsigned next_digits = static_cast<unsigned>(_mm256_movemask_epi8(next_digit_bytes));
     int length[4];
     for (int k = 0; k < 4; ++k) {
         const unsigned run = ((head_digits >> 8 * k) & 0xFF) | ((next_digits >> 8 * k) & 0xFF) << 8;
         length[k] = std::countr_zero(~run);  // 16 at most
     }
-    // Hours of sixteen digits or more (the only length with bit 4), read
-    // from a third word one lane at a time: rare but for runs of them, where
-    // the branch is steady.
-    const bool any_wide = ((length[0] | length[1] | length[2] | length[3]) & 16) != 0;
-    long long wide[4];
-    if (any_wide) {
-        for (int k = 0; k < 4; ++k) wide[k] = length[k] == 16 ? Hours_Of_Three_Words(at[k], &length[k]) : 0;
+    __m256i beyond = _mm256_setzero_si256();
+    if (((length[0] | length[1] | length[2] | length[3]) & 16) != 0) {
+        const WideHours wide = wide_hours(at, length, head, next);
+        head = wide.head;
+        next = wide.next;
+        beyond = wide.beyond;
     }
     const __m256i hours_length = _mm256_set_epi64x(length[3], length[2], length[1], length[0]);
     const FieldBytes f =
         field_bytes_of(Words_At(at[0] + length[0], at[1] + length[1], at[2] + length[2], at[3] + length[3]));
     const __m256i too_long = _mm256_cmpeq_epi64(hours_length, _mm256_set1_epi64x(HOURS_PAST_WORDS));
-    // Most often in a run of such texts, none has a colon after its hours
-    // (digits only): none has fields to read.
     const __m256i hours_colon = _mm256_and_si256(_mm256_srli_epi64(f.classes, 1), one);
     if (_mm256_testz_si256(hours_colon, hours_colon))
         return FourLines{_mm256_setzero_si256(),
                          static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(too_long)))};
-    // The hours are moved to the end of the sixteen bytes, the bytes before
-    // them zero: bits of shift across the two words, which AVX2 gives as 0
-    // for a shift of 64 or more.
-    const __m256i shift = _mm256_sub_epi64(_mm256_set1_epi64x(128), _mm256_slli_epi64(hours_length, 3));
+    // The hours (their last sixteen digits at most) are moved to the end of
+    // the sixteen bytes, the bytes before them zero: bits of shift across
+    // the two words, which AVX2 gives as 0 for a shift of 64 or more. Longer
+    // hours' shifts, below zero, become zero in both halves of the lane.
+    const __m256i shift = _mm256_max_epi32(
+        _mm256_sub_epi64(_mm256_set1_epi64x(128), _mm256_slli_epi64(hours_length, 3)), _mm256_setzero_si256());
     const __m256i sixty_four = _mm256_set1_epi64x(64);
     const __m256i high = _mm256_sllv_epi64(head, shift);
     const __m256i low =
         _mm256_or_si256(_mm256_sllv_epi64(next, shift),
                         _mm256_or_si256(_mm256_srlv_epi64(head, _mm256_sub_epi64(sixty_four, shift)),
                                         _mm256_sllv_epi64(head, _mm256_sub_epi64(shift, sixty_four))));
-    const __m256i two_words = _mm256_add_epi64(
-        _mm256_mul_epu32(number_of_eight(high), _mm256_set1_epi64x(100000000)), number_of_eight(low));
-    const __m256i hours =
-        any_wide ? _mm256_blendv_epi8(two_words, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(wide)),
-                                      _mm256_cmpgt_epi64(hours_length, _mm256_set1_epi64x(15)))
-                 : two_words;
+    const __m256i hours = _mm256_or_si256(
+        _mm256_add_epi64(_mm256_mul_epu32(number_of_eight(high), _mm256_set1_epi64x(100000000)),
+                         number_of_eight(low)),
+        _mm256_srli_epi64(beyond, 1));
 
-    // Runs of blanks are read only where one lane has a second blank; each
-    // way has its own copy of what follows, so that neither waits on the
-    // other's registers.
-    const LaneFields fields = read_fields<false>(f, hours_colon);
-    if (!_mm256_testz_si256(fields.unsure, fields.unsure))
+    // Runs of blanks are read only where a lane has two blanks in a row;
+    // each way has its own copy of what follows, so that neither waits on
+    // the other's registers.
+    const __m256i skips = _mm256_and_si256(f.classes, _mm256_set1_epi8(SKIP));
+    if (!_mm256_testz_si256(skips, _mm256_srli_epi64(skips, 8)))
         return four_of(read_fields<true>(f, hours_colon), hours, hours_length, too_long, hours_colon);
-    return four_of(fields, hours, hours_length, too_long, hours_colon);
+    return four_of(read_fields<false>(f, hours_colon), hours, hours_length, too_long, hours_colon);
 }
 
 }  // namespace
