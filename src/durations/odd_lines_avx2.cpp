@@ -153,6 +153,15 @@ template <bool RUNS>
     return _mm256_cmpeq_epi8(_mm256_min_epu8(value, _mm256_set1_epi8(9)), value);
 }
 
+// In each lane, how many of the bytes that `digits` marks come before the
+// first it does not (8 where it marks all).
+[[gnu::target("avx2")]] inline __m256i digits_before_other(__m256i digits) {
+    const __m256i others = _mm256_andnot_si256(digits, _mm256_set1_epi64x(-1));
+    const __m256i lowest = _mm256_and_si256(others, _mm256_sub_epi64(_mm256_setzero_si256(), others));
+    const __m256i below = _mm256_and_si256(_mm256_add_epi64(lowest, _mm256_set1_epi64x(-1)), _mm256_set1_epi8(1));
+    return _mm256_sad_epu8(below, _mm256_setzero_si256());
+}
+
 struct FourLines {
     __m256i value;  // what each line adds, 0 where it is left
     unsigned left;  // bit k set where the text of lane k is left
@@ -190,7 +199,7 @@ struct WideHours {
     __m256i beyond;
 };
 
-[[gnu::target("avx2"), gnu::always_inline]] inline WideHours wide_hours(char *const *at, int *length,
+[[gnu::target("avx2"), gnu::always_inline]] inline WideHours wide_hours(char *const *at, long long *length,
                                                                         __m256i head, __m256i next) {
     static_assert(HOURS_PAST_WORDS == 24);  // sixteen and all of the third word
     const __m256i zero_digit = _mm256_set1_epi8('0');
@@ -198,11 +207,11 @@ struct WideHours {
     const unsigned third_digits = static_cast<unsigned>(_mm256_movemask_epi8(digits_of(third)));
     const unsigned head_zeros =
         static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(head, _mm256_setzero_si256())));
-    int from[4];
+    long long from[4];
     long long beyond[4];
     for (int k = 0; k < 4; ++k) {
-        const unsigned more = std::countr_zero((~(third_digits >> 8 * k) & 0xFFU) | 0x100U);
-        from[k] = length[k] == 16 ? static_cast<int>(more) : 0;
+        const int more = std::countr_zero((~(third_digits >> 8 * k) & 0xFFU) | 0x100U);
+        from[k] = length[k] == 16 ? more : 0;
         length[k] += from[k];
         const unsigned zeros_wanted = (1U << from[k]) - 1;
         beyond[k] = ((head_zeros >> 8 * k) & zeros_wanted) == zeros_wanted ? 0 : -1;
@@ -231,25 +240,28 @@ struct WideHours {
     // run of seven digits with no colon, say), no hours have a colon after
     // them: no lane has fields to read.
     const __m256i colon = _mm256_set1_epi8(':' ^ '0');
+    const __m256i sixteen =
+        _mm256_cmpeq_epi64(_mm256_and_si256(head_digit_bytes, next_digit_bytes), _mm256_set1_epi64x(-1));
     const __m256i colons_or_wide = _mm256_or_si256(
-        _mm256_or_si256(_mm256_cmpeq_epi8(head, colon), _mm256_cmpeq_epi8(next, colon)),
-        _mm256_cmpeq_epi64(_mm256_and_si256(head_digit_bytes, next_digit_bytes), _mm256_set1_epi64x(-1)));
+        _mm256_or_si256(_mm256_cmpeq_epi8(head, colon), _mm256_cmpeq_epi8(next, colon)), sixteen);
     if (_mm256_testz_si256(colons_or_wide, colons_or_wide)) return FourLines{_mm256_setzero_si256(), 0};
-    const unsigned head_digits = static_cast<unsigned>(_mm256_movemask_epi8(head_digit_bytes));
-    const unsigned next_digits = static_cast<unsigned>(_mm256_movemask_epi8(next_digit_bytes));
-    int length[4];
-    for (int k = 0; k < 4; ++k) {
-        const unsigned run = ((head_digits >> 8 * k) & 0xFF) | ((next_digits >> 8 * k) & 0xFF) << 8;
-        length[k] = std::countr_zero(~run);  // 16 at most
-    }
+    // Each lane's hours, the digits before its first other byte: the bits
+    // below the lowest byte that is not a digit, one a byte summed, in the
+    // first word, and in the second where all of the first are digits.
+    const __m256i head_run = digits_before_other(head_digit_bytes);
+    __m256i hours_length = _mm256_add_epi64(
+        head_run, _mm256_and_si256(_mm256_cmpeq_epi64(head_run, _mm256_set1_epi64x(8)),
+                                   digits_before_other(next_digit_bytes)));
+    long long length[4];
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(length), hours_length);
     __m256i beyond = _mm256_setzero_si256();
-    if (((length[0] | length[1] | length[2] | length[3]) & 16) != 0) {
+    if (!_mm256_testz_si256(sixteen, sixteen)) {
         const WideHours wide = wide_hours(at, length, head, next);
         head = wide.head;
         next = wide.next;
         beyond = wide.beyond;
+        hours_length = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(length));
     }
-    const __m256i hours_length = _mm256_set_epi64x(length[3], length[2], length[1], length[0]);
     const FieldBytes f =
         field_bytes_of(Words_At(at[0] + length[0], at[1] + length[1], at[2] + length[2], at[3] + length[3]));
     const __m256i too_long = _mm256_cmpeq_epi64(hours_length, _mm256_set1_epi64x(HOURS_PAST_WORDS));

@@ -43,7 +43,7 @@ Expected expected_of(const std::string &text) {
     for (std::size_t i = digits; i + 1 < line.size(); ++i)
         two_blanks |= is_skipped(line[i]) && is_skipped(line[i + 1]);
     return Expected{three && !too_large ? hours * 3600 + minutes * 60 + seconds : 0,
-                    too_large || digits >= 16 || two_blanks, too_large};
+                    too_large || digits >= 24 || two_blanks, too_large};
 }
 
 class OddTexts {
@@ -51,11 +51,24 @@ class OddTexts {
     explicit OddTexts(std::uint64_t seed) : rng_(seed) {}
 
     std::string make() {
-        static const char *const kHours[] = {"2147483647",      "2147483648",       "0000000002147483647",
-                                             "999999999999999", "1000000000000000", "4294967296"};
+        // Hours that just fit an int or just do not, of up to 23 digits,
+        // the most read from words: a digit that is not a zero before the
+        // last sixteen, or just after it.
+        static const char *const kHours[] = {"2147483647",
+                                             "2147483648",
+                                             "0000000002147483647",
+                                             "999999999999999",
+                                             "1000000000000000",
+                                             "4294967296",
+                                             "10000000000000042",
+                                             "01000000000000042",
+                                             "00000000000000000000042",
+                                             "10000000000000000000042",
+                                             "00000002147483647",
+                                             "00000000000002147483648"};
         std::string text = below(10) == 0 ? ":" : "";
         if (below(8) == 0) {
-            text += kHours[below(6)];
+            text += kHours[below(sizeof kHours / sizeof kHours[0])];
         } else if (below(10) == 0) {
             // Sixteen digits of hours and more, nearly all leading zeros.
             text += std::string(static_cast<std::size_t>(13 + below(12)), '0');

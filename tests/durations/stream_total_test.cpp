@@ -127,6 +127,10 @@ const std::string kEdges[] = {
              "12:\t\v\f\r 5: \t 6\n7:  +5:  -6\n",
              3),
     repeated("0:00:01\n", 20) + "0000000002147483648:00:00\n",
+    // A run of texts that starts with odd ones and goes on with the usual
+    // shapes, which the reader of odd lines is then left to read.
+    repeated("1234567\n123:45:-6\n0000000000000042:2:3\n1:  2:3\n", 2) +
+        repeated("1:00:00\n12:34:56\n9:59:59 x\n", 40) + "00000000000000000012:34:56\n",
     // Hours that do not fit in a later piece of a long line, after a NUL, in
     // a last line without a line feed, after a sum that nearly does not.
     "1:00:00\r\n" + filler(1022, 'x') + "2147483648:00:00\n3:00:00\n",
