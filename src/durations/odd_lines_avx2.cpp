@@ -158,7 +158,8 @@ template <bool RUNS>
 [[gnu::target("avx2")]] inline __m256i digits_before_other(__m256i digits) {
     const __m256i others = _mm256_andnot_si256(digits, _mm256_set1_epi64x(-1));
     const __m256i lowest = _mm256_and_si256(others, _mm256_sub_epi64(_mm256_setzero_si256(), others));
-    const __m256i below = _mm256_and_si256(_mm256_add_epi64(lowest, _mm256_set1_epi64x(-1)), _mm256_set1_epi8(1));
+    const __m256i below =
+        _mm256_and_si256(_mm256_add_epi64(lowest, _mm256_set1_epi64x(-1)), _mm256_set1_epi8(1));
     return _mm256_sad_epu8(below, _mm256_setzero_si256());
 }
 
@@ -189,6 +190,26 @@ struct FourLines {
                      static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(left)))};
 }
 
+// The classes of ":MM:SS", the first byte the lowest.
+constexpr long long PLAIN_FIELDS = 0x010102010102LL;
+static_assert(DIGIT == 1 && COLON == 2);
+
+// What four lines of hours and ":MM:SS" add: the minutes' digit pair is
+// weighed from the byte after the colon, the seconds' from the fifth byte,
+// then both in seconds, one in each half of the lane.
+[[gnu::target("avx2"), gnu::always_inline]] inline FourLines four_plain(const FieldBytes &f, __m256i hours) {
+    const __m256i minutes = _mm256_maddubs_epi16(_mm256_srli_epi64(f.value, 8), _mm256_set1_epi64x(0x010A));
+    const __m256i seconds = _mm256_maddubs_epi16(f.value, _mm256_set1_epi64x(0x010A00000000LL));
+    const __m256i parts =
+        _mm256_madd_epi16(_mm256_or_si256(minutes, seconds), _mm256_set1_epi64x(0x10000003CLL));
+    const __m256i value = _mm256_add_epi64(
+        _mm256_add_epi64(_mm256_mul_epu32(hours, _mm256_set1_epi64x(3600)), _mm256_srli_epi64(parts, 32)),
+        _mm256_and_si256(parts, _mm256_set1_epi64x(0xFFFFFFFFLL)));
+    const __m256i left = _mm256_cmpgt_epi64(hours, _mm256_set1_epi64x(INT_MAX));
+    return FourLines{_mm256_andnot_si256(left, value),
+                     static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(left)))};
+}
+
 // Hours of sixteen digits or more, rare but for runs of them: where each
 // lane's ends is told by a third word, and their last sixteen digits are
 // read in place of the first sixteen. A digit other than zero before those
@@ -203,7 +224,8 @@ struct WideHours {
                                                                         __m256i head, __m256i next) {
     static_assert(HOURS_PAST_WORDS == 24);  // sixteen and all of the third word
     const __m256i zero_digit = _mm256_set1_epi8('0');
-    const __m256i third = _mm256_xor_si256(Words_At(at[0] + 16, at[1] + 16, at[2] + 16, at[3] + 16), zero_digit);
+    const __m256i third =
+        _mm256_xor_si256(Words_At(at[0] + 16, at[1] + 16, at[2] + 16, at[3] + 16), zero_digit);
     const unsigned third_digits = static_cast<unsigned>(_mm256_movemask_epi8(digits_of(third)));
     const unsigned head_zeros =
         static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(head, _mm256_setzero_si256())));
@@ -249,9 +271,9 @@ struct WideHours {
     // below the lowest byte that is not a digit, one a byte summed, in the
     // first word, and in the second where all of the first are digits.
     const __m256i head_run = digits_before_other(head_digit_bytes);
-    __m256i hours_length = _mm256_add_epi64(
-        head_run, _mm256_and_si256(_mm256_cmpeq_epi64(head_run, _mm256_set1_epi64x(8)),
-                                   digits_before_other(next_digit_bytes)));
+    __m256i hours_length =
+        _mm256_add_epi64(head_run, _mm256_and_si256(_mm256_cmpeq_epi64(head_run, _mm256_set1_epi64x(8)),
+                                                    digits_before_other(next_digit_bytes)));
     long long length[4];
     _mm256_storeu_si256(reinterpret_cast<__m256i *>(length), hours_length);
     __m256i beyond = _mm256_setzero_si256();
@@ -273,8 +295,9 @@ struct WideHours {
     // the sixteen bytes, the bytes before them zero: bits of shift across
     // the two words, which AVX2 gives as 0 for a shift of 64 or more. Longer
     // hours' shifts, below zero, become zero in both halves of the lane.
-    const __m256i shift = _mm256_max_epi32(
-        _mm256_sub_epi64(_mm256_set1_epi64x(128), _mm256_slli_epi64(hours_length, 3)), _mm256_setzero_si256());
+    const __m256i shift =
+        _mm256_max_epi32(_mm256_sub_epi64(_mm256_set1_epi64x(128), _mm256_slli_epi64(hours_length, 3)),
+                         _mm256_setzero_si256());
     const __m256i sixty_four = _mm256_set1_epi64x(64);
     const __m256i high = _mm256_sllv_epi64(head, shift);
     const __m256i low =
@@ -285,6 +308,14 @@ struct WideHours {
         _mm256_add_epi64(_mm256_mul_epu32(number_of_eight(high), _mm256_set1_epi64x(100000000)),
                          number_of_eight(low)),
         _mm256_srli_epi64(beyond, 1));
+
+    // Long hours are nearly always followed by ":MM:SS": where all four are,
+    // the fields are read from their places.
+    const __m256i plain =
+        _mm256_and_si256(_mm256_cmpeq_epi64(_mm256_and_si256(f.classes, _mm256_set1_epi64x(0xFFFFFFFFFFFF)),
+                                            _mm256_set1_epi64x(PLAIN_FIELDS)),
+                         _mm256_cmpgt_epi64(hours_length, _mm256_setzero_si256()));
+    if (_mm256_movemask_pd(_mm256_castsi256_pd(plain)) == 0xF) return four_plain(f, hours);
 
     // Runs of blanks are read only where a lane has two blanks in a row;
     // each way has its own copy of what follows, so that neither waits on

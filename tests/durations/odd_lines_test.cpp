@@ -105,33 +105,61 @@ class OddTexts {
     std::mt19937_64 rng_;
 };
 
+// Reads texts[from] to texts[from + count - 1] in one run and checks the
+// sum and the texts left against the conversion.
+void expect_run_read(const std::vector<std::string> &texts, std::size_t from, int count) {
+    std::vector<std::string> copies(texts.begin() + static_cast<std::ptrdiff_t>(from),
+                                    texts.begin() + static_cast<std::ptrdiff_t>(from) + count);
+    std::vector<char *> pointers;
+    for (std::string &text : copies) pointers.push_back(text.data());
+    std::uint64_t left[SHORT_HOURS_MAX / 64];
+    std::fill(std::begin(left), std::end(left), ~std::uint64_t{0});
+    const std::int64_t sum = Current_Scanner()->odd_lines.run(pointers.data(), count, left);
+    std::int64_t want = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::string &text = copies[static_cast<std::size_t>(i)];
+        const Expected e = expected_of(text);
+        const bool is_left = (left[i / 64] >> (i % 64) & 1) != 0;
+        EXPECT_TRUE(e.may_be_left || !is_left) << testing::PrintToString(text);
+        EXPECT_TRUE(!e.must_be_left || is_left) << '"' << text.substr(0, text.find('\n')) << '"';
+        if (!is_left) want += e.value;
+    }
+    EXPECT_EQ(sum, want) << count << " from " << from;
+    for (int i = count; i < (count + 63) / 64 * 64; ++i)
+        EXPECT_EQ(left[i / 64] >> (i % 64) & 1, 0U) << "bit " << i << " of " << count;
+}
+
 TEST_P(OddLinesOf, AddWhatTheConversionGivesAndLeaveOnlyWhatItMust) {
-    const SumOddLines sum_odd = Current_Scanner()->odd_lines.run;
     OddTexts maker(2026);
     std::vector<std::string> texts;
     for (int i = 0; i < 20 * SHORT_HOURS_MAX; ++i) texts.push_back(maker.make());
     for (const int count : {0, 1, 3, 4, 5, 63, 64, 65, 130, SHORT_HOURS_MAX}) {
-        for (std::size_t from = 0; from + static_cast<std::size_t>(count) <= texts.size(); from += 997) {
-            std::vector<char *> pointers;
-            for (int i = 0; i < count; ++i)
-                pointers.push_back(texts[from + static_cast<std::size_t>(i)].data());
-            std::uint64_t left[SHORT_HOURS_MAX / 64];
-            std::fill(std::begin(left), std::end(left), ~std::uint64_t{0});
-            const std::int64_t sum = sum_odd(pointers.data(), count, left);
-            std::int64_t want = 0;
-            for (int i = 0; i < count; ++i) {
-                const std::string &text = texts[from + static_cast<std::size_t>(i)];
-                const Expected e = expected_of(text);
-                const bool is_left = (left[i / 64] >> (i % 64) & 1) != 0;
-                EXPECT_TRUE(e.may_be_left || !is_left) << testing::PrintToString(text);
-                EXPECT_TRUE(!e.must_be_left || is_left) << '"' << text.substr(0, text.find('\n')) << '"';
-                if (!is_left) want += e.value;
-            }
-            EXPECT_EQ(sum, want) << count << " from " << from;
-            for (int i = count; i < (count + 63) / 64 * 64; ++i)
-                EXPECT_EQ(left[i / 64] >> (i % 64) & 1, 0U) << "bit " << i << " of " << count;
+        for (std::size_t from = 0; from + static_cast<std::size_t>(count) <= texts.size(); from += 997)
+            expect_run_read(texts, from, count);
+    }
+}
+
+// Runs of hours of every length up to past the most read from words, each
+// followed by ":MM:SS", which is read from its places where all four lanes
+// have it: with leading zeros or without (then too large from 11 digits),
+// and now and then one line of another shape among them.
+TEST_P(OddLinesOf, ReadHoursOfEveryLengthBeforePlainFields) {
+    std::vector<std::string> texts;
+    std::mt19937_64 rng(15);
+    for (int digits = 1; digits <= 26; ++digits) {
+        for (int i = 0; i < 12; ++i) {
+            const int zeros = i % 2 == 0 ? digits - 1 : digits / 2;
+            std::string text(static_cast<std::size_t>(zeros), '0');
+            while (text.size() < static_cast<std::size_t>(digits)) text += static_cast<char>('1' + rng() % 9);
+            text += i == 7   ? ": 5:06"
+                    : i == 9 ? "::05:06"
+                             : ":" + std::to_string(10 + rng() % 90) + ":0" + std::to_string(rng() % 10);
+            text += rng() % 2 == 0 ? "\n" : " x\n";
+            while (text.size() < 48) text += "1:00:00\n";
+            texts.push_back(text);
         }
     }
+    for (std::size_t from = 0; from + 8 <= texts.size(); from += 4) expect_run_read(texts, from, 8);
 }
 
 }  // namespace
