@@ -248,6 +248,34 @@ struct WideHours {
         _mm256_loadu_si256(reinterpret_cast<const __m256i *>(beyond))};
 }
 
+// The hours of each lane as a number, from the digits of `head` and `next`
+// (their last sixteen digits at most). Where no lane has more than eight
+// digits, as in most runs of odd lines, they are moved to the top of the
+// first word; else to the end of the two words, the bytes before them zero:
+// bits of shift across the two words, which AVX2 gives as 0 for a shift of
+// 64 or more, where longer hours' shifts, below zero, become zero in both
+// halves of the lane. Hours with a digit other than zero before their last
+// sixteen are made too large.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i hours_of(__m256i head, __m256i next,
+                                                                    __m256i hours_length, __m256i beyond) {
+    const __m256i sixty_four = _mm256_set1_epi64x(64);
+    const __m256i bits = _mm256_slli_epi64(hours_length, 3);
+    const __m256i past_a_word = _mm256_cmpgt_epi64(hours_length, _mm256_set1_epi64x(8));
+    if (_mm256_testz_si256(past_a_word, past_a_word))
+        return number_of_eight(_mm256_sllv_epi64(head, _mm256_sub_epi64(sixty_four, bits)));
+    const __m256i shift =
+        _mm256_max_epi32(_mm256_sub_epi64(_mm256_set1_epi64x(128), bits), _mm256_setzero_si256());
+    const __m256i high = _mm256_sllv_epi64(head, shift);
+    const __m256i low =
+        _mm256_or_si256(_mm256_sllv_epi64(next, shift),
+                        _mm256_or_si256(_mm256_srlv_epi64(head, _mm256_sub_epi64(sixty_four, shift)),
+                                        _mm256_sllv_epi64(head, _mm256_sub_epi64(shift, sixty_four))));
+    return _mm256_or_si256(
+        _mm256_add_epi64(_mm256_mul_epu32(number_of_eight(high), _mm256_set1_epi64x(100000000)),
+                         number_of_eight(low)),
+        _mm256_srli_epi64(beyond, 1));
+}
+
 // The texts at[0] to at[3]: their hours read from the sixteen bytes at each
 // text (the last sixteen of their digits where there are more), then the
 // fields from the eight bytes at the hours' end.
@@ -291,23 +319,7 @@ struct WideHours {
     if (_mm256_testz_si256(hours_colon, hours_colon))
         return FourLines{_mm256_setzero_si256(),
                          static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(too_long)))};
-    // The hours (their last sixteen digits at most) are moved to the end of
-    // the sixteen bytes, the bytes before them zero: bits of shift across
-    // the two words, which AVX2 gives as 0 for a shift of 64 or more. Longer
-    // hours' shifts, below zero, become zero in both halves of the lane.
-    const __m256i shift =
-        _mm256_max_epi32(_mm256_sub_epi64(_mm256_set1_epi64x(128), _mm256_slli_epi64(hours_length, 3)),
-                         _mm256_setzero_si256());
-    const __m256i sixty_four = _mm256_set1_epi64x(64);
-    const __m256i high = _mm256_sllv_epi64(head, shift);
-    const __m256i low =
-        _mm256_or_si256(_mm256_sllv_epi64(next, shift),
-                        _mm256_or_si256(_mm256_srlv_epi64(head, _mm256_sub_epi64(sixty_four, shift)),
-                                        _mm256_sllv_epi64(head, _mm256_sub_epi64(shift, sixty_four))));
-    const __m256i hours = _mm256_or_si256(
-        _mm256_add_epi64(_mm256_mul_epu32(number_of_eight(high), _mm256_set1_epi64x(100000000)),
-                         number_of_eight(low)),
-        _mm256_srli_epi64(beyond, 1));
+    const __m256i hours = hours_of(head, next, hours_length, beyond);
 
     // Long hours are nearly always followed by ":MM:SS": where all four are,
     // the fields are read from their places.
