@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <string>
@@ -87,8 +88,10 @@ class OddTexts {
         }
         if (below(4) == 0) text += pick(" :5+-x\r\0");
         text += '\n';
-        // The next line's bytes, never read as this one's.
-        while (text.size() < 32) text += pick("0123456789:: \t+-\n");
+        // The next line's bytes, never read as this one's: as many as a
+        // reader may look at past the line feed, and 24 from the start.
+        const std::size_t size = std::max<std::size_t>(32, text.size() + 8);
+        while (text.size() < size) text += pick("0123456789:: \t+-\n");
         return text;
     }
 
