@@ -282,8 +282,14 @@ struct WideHours {
 [[gnu::target("avx2"), gnu::always_inline]] inline FourLines read_four(char *const *at) {
     const __m256i one = _mm256_set1_epi64x(1);
     const __m256i zero_digit = _mm256_set1_epi8('0');
-    __m256i head = _mm256_xor_si256(Words_At(at[0], at[1], at[2], at[3]), zero_digit);
-    __m256i next = _mm256_xor_si256(Words_At(at[0] + 8, at[1] + 8, at[2] + 8, at[3] + 8), zero_digit);
+    // Sixteen bytes from each text, texts 0 and 2 in one register, 1 and 3
+    // in the other: their first words, then their second, interleaved.
+    const __m256i even = _mm256_loadu2_m128i(reinterpret_cast<const __m128i *>(at[2]),
+                                             reinterpret_cast<const __m128i *>(at[0]));
+    const __m256i odd = _mm256_loadu2_m128i(reinterpret_cast<const __m128i *>(at[3]),
+                                            reinterpret_cast<const __m128i *>(at[1]));
+    __m256i head = _mm256_xor_si256(_mm256_unpacklo_epi64(even, odd), zero_digit);
+    __m256i next = _mm256_xor_si256(_mm256_unpackhi_epi64(even, odd), zero_digit);
     const __m256i head_digit_bytes = digits_of(head);
     const __m256i next_digit_bytes = digits_of(next);
     // Where no lane has a colon in its sixteen bytes nor sixteen digits (a
