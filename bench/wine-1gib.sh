@@ -9,6 +9,9 @@
 #   WINDOWS_BUILD_DIR: a build of the windows preset (default build/windows),
 #     run in the Wine prefix of scripts/wine-prefix (or $WINEPREFIX)
 #   RUNS: timed runs of each command (default 5)
+# WINE_BASE, when set, is another Windows build (of an earlier commit, say)
+# whose durasum-cli.exe is timed the same way in the same hyperfine run: the
+# table then gives its time too and this build's ratio to it.
 set -eu
 bin=$(cd "${1:-build/release}" && pwd)/bin
 windows=$(cd "${2:-build/windows}" && pwd)
@@ -17,6 +20,11 @@ exe=$windows/bin/durasum-cli.exe
 for tool in "$bin/durasum-cli" "$bin/make_corpus" "$exe"; do
     [ -f "$tool" ] || { echo "wine-1gib.sh: $tool is missing" >&2; exit 1; }
 done
+base=
+if [ -n "${WINE_BASE:-}" ]; then
+    base=$(cd "$WINE_BASE" && pwd)/bin/durasum-cli.exe
+    [ -f "$base" ] || { echo "wine-1gib.sh: $base is missing" >&2; exit 1; }
+fi
 export LC_ALL=C WINEDEBUG=-all WINEPREFIX="${WINEPREFIX:-$(cd "$windows/../.." && pwd)/build/wine-prefix}"
 wineserver -p 60 >/dev/null 2>&1 || :  # or it already runs; it keeps no pipe of ours open
 dir=$(mktemp -d)
@@ -33,16 +41,22 @@ for variant in avx2 sse2 portable; do
     [ "$windows_total" = "$linux" ] || { echo "wine-1gib.sh: $variant: $windows_total, Linux $linux" >&2; exit 1; }
     set -- "$@" -n "$variant linux" "env DURASUM_SCANNER=$variant $bin/durasum-cli $file" \
         -n "$variant wine" "env DURASUM_SCANNER=$variant wine $exe '$name'"
+    [ -z "$base" ] || set -- "$@" -n "$variant base" "env DURASUM_SCANNER=$variant wine $base '$name'"
 done
 hyperfine -N --style basic --warmup 1 --runs "$runs" --export-csv "$dir/times.csv" "$@" >/dev/null
 
 echo "median wall time on $(wc -c <"$file") bytes, $runs runs each (same hyperfine run):"
-awk -F, 'NR > 1 { split($1, n, " "); t[n[1], n[2]] = $4; if (!(n[1] in seen)) { seen[n[1]] = 1; order[++k] = n[1] } }
+awk -F, -v base="$base" 'NR > 1 { split($1, n, " "); t[n[1], n[2]] = $4; if (!(n[1] in seen)) { seen[n[1]] = 1; order[++k] = n[1] } }
     END {
-        printf "| %-8s | %9s | %9s | %12s |\n", "variant", "Linux", "Wine", "Wine / Linux"
-        printf "|----------|-----------|-----------|--------------|\n"
+        printf "| %-8s | %9s | %9s | %12s |", "variant", "Linux", "Wine", "Wine / Linux"
+        if (base != "") printf " %9s | %12s | %11s |", "base Wine", "base / Linux", "Wine / base"
+        printf "\n|----------|-----------|-----------|--------------|"
+        if (base != "") printf "-----------|--------------|-------------|"
+        printf "\n"
         for (i = 1; i <= k; i++) {
             v = order[i]
-            printf "| %-8s | %7.3f s | %7.3f s | %11.2fx |\n", v, t[v, "linux"], t[v, "wine"], t[v, "wine"] / t[v, "linux"]
+            printf "| %-8s | %7.3f s | %7.3f s | %11.2fx |", v, t[v, "linux"], t[v, "wine"], t[v, "wine"] / t[v, "linux"]
+            if (base != "") printf " %7.3f s | %11.2fx | %10.2fx |", t[v, "base"], t[v, "base"] / t[v, "linux"], t[v, "wine"] / t[v, "base"]
+            printf "\n"
         }
     }' "$dir/times.csv"
