@@ -4,9 +4,46 @@
 // in a file of its own and gives the same results.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "durations/word_bytes.h"
+
+// What Read_Short_Hours gives at most: 99:99:99.
+inline constexpr std::uint32_t SHORT_HOURS_VALUE_MAX = 99 * 3600 + 99 * 60 + 99;
+
+// Read_Short_Hours on a 32-bit target, which has no 64-bit registers: the
+// eight bytes are read as two words of four and the same steps done on each
+// half. A carry out of the low half's last byte, which the whole word would
+// pass on, comes only from a byte that has its top bit already.
+[[gnu::always_inline]] inline bool Read_Short_Hours_In_Halves(const char *text, std::uint32_t *seconds) {
+    constexpr std::uint32_t ONES = 0x01010101;
+    constexpr std::uint32_t HIGHS = ONES * 0x80;
+    constexpr std::uint32_t TENS = ONES * 0x76;  // 10 + 0x76 = 0x80
+    std::uint32_t lo = 0;
+    std::uint32_t hi = 0;
+    std::memcpy(&lo, text, 4);
+    std::memcpy(&hi, text + 4, 4);
+    if constexpr (std::endian::native == std::endian::big) {
+        lo = __builtin_bswap32(lo);
+        hi = __builtin_bswap32(hi);
+    }
+    // Digits become 0 to 9, colons 10; colons at bytes 1 and 4 are "H:MM:SS".
+    lo ^= ONES * '0';
+    hi ^= ONES * '0';
+    const std::uint32_t tens_lo = (lo + TENS) & HIGHS;
+    const std::uint32_t tens_hi = ((hi & 0x00FFFFFF) + (TENS & 0x00FFFFFF)) & HIGHS;
+    const auto one_digit = static_cast<std::uint32_t>(tens_lo == 0x00008000 && tens_hi == 0x00000080);
+    const std::uint32_t hh_lo = lo << (8 * one_digit);
+    const std::uint32_t hh_hi = (hi << (8 * one_digit)) | ((lo >> 24) & (0 - one_digit));
+    if (((hh_lo | (hh_lo + TENS)) & HIGHS) != 0x00800000 || ((hh_hi | (hh_hi + TENS)) & HIGHS) != 0x00008000)
+        return false;
+    const std::uint32_t pairs_lo = hh_lo * 10 + ((hh_lo >> 8) | (hh_hi << 24));
+    const std::uint32_t pairs_hi = hh_hi * 10 + (hh_hi >> 8);
+    *seconds = (pairs_lo & 0xFF) * 3600 + (pairs_lo >> 24) * 60 + ((pairs_hi >> 16) & 0xFF);
+    return true;
+}
 
 // "H:MM:SS" and "HH:MM:SS", the shapes of nearly every duration line, read
 // from the eight bytes at `text` at once. The first seven bytes are digits
@@ -14,54 +51,32 @@
 // "0H:MM:SS"; then one test, without a branch between the shapes, checks
 // "HH:MM:SS", whose eighth byte (a digit) then lies in the same line.
 // Gives false for any other text.
-// A 32-bit target reads the eight bytes as two words of four, the same
-// steps on each half, as it has no 64-bit registers to do them in one.
 [[gnu::always_inline]] inline bool Read_Short_Hours(const char *text, std::int64_t *value) {
-    constexpr std::uint64_t SEVEN = 0x00FFFFFFFFFFFFFFULL;
-    constexpr std::uint64_t ONE_DIGIT_COLONS = 0x0000008000008000ULL;  // bytes 1 and 4
-    constexpr std::uint64_t TWO_DIGIT_COLONS = 0x0000800000800000ULL;  // bytes 2 and 5
-    constexpr std::uint64_t TENS = WORD_ONES * 0x76;                   // 10 + 0x76 = 0x80
-    // Digits become 0 to 9, colons 10.
-    const std::uint64_t x = Load_Word(text) ^ (WORD_ONES * '0');
-    if constexpr (sizeof(void *) >= 8) {
+    if constexpr (sizeof(void *) < 8) {
+        std::uint32_t seconds = 0;
+        const bool read = Read_Short_Hours_In_Halves(text, &seconds);
+        *value = seconds;
+        return read;
+    } else {
+        constexpr std::uint64_t SEVEN = 0x00FFFFFFFFFFFFFFULL;
+        constexpr std::uint64_t ONE_DIGIT_COLONS = 0x0000008000008000ULL;  // bytes 1 and 4
+        constexpr std::uint64_t TWO_DIGIT_COLONS = 0x0000800000800000ULL;  // bytes 2 and 5
+        constexpr std::uint64_t TENS = WORD_ONES * 0x76;                   // 10 + 0x76 = 0x80
+        // Digits become 0 to 9, colons 10.
+        const std::uint64_t x = Load_Word(text) ^ (WORD_ONES * '0');
         const bool one_digit = (((x & SEVEN) + (SEVEN & TENS)) & WORD_HIGHS) == ONE_DIGIT_COLONS;
         const std::uint64_t hh = x << (8 * static_cast<unsigned>(one_digit));
-        // Only bytes of 10 have the top bit after adding TENS, as no byte but
-        // the last, whose carry falls off, is above 10; a byte from 0x80 up
-        // has it before.
+        // Only bytes of 10 have the top bit after adding TENS, as no byte
+        // but the last, whose carry falls off, is above 10; a byte from 0x80
+        // up has it before.
         if (((hh | (hh + TENS)) & WORD_HIGHS) != TWO_DIGIT_COLONS) return false;
         // Each pair is ten times its first digit plus its second: hours in
         // byte 0, minutes in 3, seconds in 6.
         const std::uint64_t pairs = hh * 10 + (hh >> 8);
         *value = static_cast<std::int64_t>((pairs & 0xFF) * 3600 + ((pairs >> 24) & 0xFF) * 60 +
                                            ((pairs >> 48) & 0xFF));
-    } else {
-        // The same, each constant split in its halves; a carry out of the low
-        // half's last byte, which the whole word would pass on, comes only
-        // from a byte that has its top bit already.
-        constexpr std::uint32_t HALF_TENS = static_cast<std::uint32_t>(TENS);
-        constexpr std::uint32_t HALF_HIGHS = static_cast<std::uint32_t>(WORD_HIGHS);
-        const auto lo = static_cast<std::uint32_t>(x);
-        const auto hi = static_cast<std::uint32_t>(x >> 32);
-        const std::uint32_t tens_lo = (lo + HALF_TENS) & HALF_HIGHS;
-        const std::uint32_t tens_hi = ((hi & 0x00FFFFFF) + (HALF_TENS & 0x00FFFFFF)) & HALF_HIGHS;
-        const std::uint32_t one_digit =
-            static_cast<std::uint32_t>(tens_lo == static_cast<std::uint32_t>(ONE_DIGIT_COLONS) &&
-                                       tens_hi == static_cast<std::uint32_t>(ONE_DIGIT_COLONS >> 32));
-        const std::uint32_t hh_lo = lo << (8 * one_digit);
-        const std::uint32_t hh_hi = (hi << (8 * one_digit)) | ((lo >> 24) & (0 - one_digit));
-        if (((hh_lo | (hh_lo + HALF_TENS)) & HALF_HIGHS) != static_cast<std::uint32_t>(TWO_DIGIT_COLONS) ||
-            ((hh_hi | (hh_hi + HALF_TENS)) & HALF_HIGHS) !=
-                static_cast<std::uint32_t>(TWO_DIGIT_COLONS >> 32))
-            return false;
-        const std::uint32_t pairs_lo = hh_lo * 10 + ((hh_lo >> 8) | (hh_hi << 24));
-        const std::uint32_t pairs_hi = hh_hi * 10 + (hh_hi >> 8);
-        // At most 99:99:99, well within 32 bits.
-        const std::uint32_t seconds =
-            (pairs_lo & 0xFF) * 3600 + (pairs_lo >> 24) * 60 + ((pairs_hi >> 16) & 0xFF);
-        *value = seconds;
+        return true;
     }
-    return true;
 }
 
 // The most texts Sum_Short_Hours takes at once.

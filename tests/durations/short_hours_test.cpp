@@ -40,7 +40,7 @@ TEST_P(ShortHoursOf, ReadTheTwoShapesAndLeaveEveryOtherText) {
         text += static_cast<char>(rng() % 3 == 0 ? rng() : '0' + rng() % 10);
         texts.push_back(text + std::string(8, '\0'));
     }
-    for (const int count : {0, 1, 3, 4, 63, 64, 65, 130, SHORT_HOURS_MAX}) {
+    for (const int count : {0, 1, 3, 4, 31, 32, 33, 63, 64, 65, 97, 130, SHORT_HOURS_MAX}) {
         std::vector<char *> pointers;
         for (int i = 0; i < count; ++i)
             pointers.push_back(texts[static_cast<std::size_t>(i) * 3 % texts.size()].data());
@@ -62,6 +62,24 @@ TEST_P(ShortHoursOf, ReadTheTwoShapesAndLeaveEveryOtherText) {
         for (int w = 0; w < (count + 63) / 64; ++w)
             EXPECT_EQ(others[w], want_others[w]) << count << " word " << w;
     }
+}
+
+TEST_P(ShortHoursOf, AddTheLargestValuesOfAFullRunExactly) {
+    // A full run of the largest value each shape can have, with one text in
+    // the other shape and one that is neither at the ends of a word of bits.
+    std::vector<std::string> texts(SHORT_HOURS_MAX, "99:99:99\n" + std::string(8, '\0'));
+    texts[31] = "9:99:99\n" + std::string(8, '\0');
+    texts[32] = "99:99:9\n" + std::string(8, '\0');
+    texts[SHORT_HOURS_MAX - 1] = texts[32];
+    std::vector<char *> pointers;
+    for (std::string &text : texts) pointers.push_back(text.data());
+    std::uint64_t others[SHORT_HOURS_MAX / 64];
+    const std::int64_t largest = 99 * 3600 + 99 * 60 + 99;
+    EXPECT_EQ(Current_Scanner()->short_hours.run(pointers.data(), SHORT_HOURS_MAX, others),
+              (SHORT_HOURS_MAX - 3) * largest + 9 * 3600 + 99 * 60 + 99);
+    EXPECT_EQ(others[0], std::uint64_t{1} << 32);
+    EXPECT_EQ(others[SHORT_HOURS_MAX / 64 - 1], std::uint64_t{1} << 63);
+    for (int w = 1; w < SHORT_HOURS_MAX / 64 - 1; ++w) EXPECT_EQ(others[w], 0U) << w;
 }
 
 }  // namespace
