@@ -1,29 +1,72 @@
 #include <bit>
+#include <cstring>
+#include <type_traits>
 
 #include "durations/byte_classes.h"
 #include "durations/word_bytes.h"
 
 namespace {
 
-// The top bits of the eight bytes of a word gathered into its lowest byte.
-constexpr std::uint64_t gather(std::uint64_t tops) { return ((tops >> 7) * 0x0102040810204080ULL) >> 56; }
+// Words as wide as the target's registers: a 32-bit target classes four
+// bytes at a time in one register where eight would take two, each step a
+// pair of instructions, and their gathering a 64-bit multiplication.
+using Word = std::conditional_t<(sizeof(void *) >= 8), std::uint64_t, std::uint32_t>;
+constexpr int WORD_BYTES = sizeof(Word);
+// A run's classes come in 64 / (8 * WORD_BYTES) parts, each of eight words.
+constexpr int PARTS = 8 / WORD_BYTES;
 
-static_assert(gather(0x8000800000000080ULL) == 0xA1);
+Word load(const char *at) {
+    if constexpr (WORD_BYTES == 8) {
+        return Load_Word(at);
+    } else {
+        std::uint32_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
+        return word;
+    }
+}
+
+// The top bits of the bytes of a word gathered into its lowest bits.
+constexpr std::uint64_t gather(std::uint64_t tops) { return ((tops >> 7) * 0x0102040810204080ULL) >> 56; }
+constexpr std::uint32_t gather(std::uint32_t tops) { return ((tops >> 7) * 0x10204080U) >> 28; }
+
+static_assert(gather(std::uint64_t{0x8000800000000080}) == 0xA1);
+static_assert(gather(std::uint32_t{0x80008000}) == 0xA);
 
 }  // namespace
 
 int Classify_Bytes_Portable(const char *at, int count, ByteClasses *out) {
+    // Line feeds are counted a byte at a time in the bytes of one word: a
+    // run has at most 64 / WORD_BYTES in each, and they are summed once a
+    // run, as a count of set bits takes a library call where the processor
+    // has no instruction for it.
+    constexpr Word ONES = static_cast<Word>(~Word{0} / 0xFF);
+    static_assert(64 / WORD_BYTES < 0x100);
     int newlines = 0;
-    for (int c = 0; c < count; ++c, at += 64) {
+    for (int c = 0; c < count; ++c) {
         ByteClasses k{0, 0, 0};
-        for (int i = 0; i < 8; ++i) {
-            const std::uint64_t word = Load_Word(at + 8 * i);
-            k.newline |= gather(Word_Bytes_In(word, '\n', '\n')) << (8 * i);
-            k.digit_colon |= gather(Word_Bytes_In(word, '0', ':')) << (8 * i);
-            k.blank |= gather(Word_Blanks(word)) << (8 * i);
+        Word newline_bytes = 0;
+#pragma GCC unroll 2
+        for (int part = 0; part < PARTS; ++part) {
+            Word newline = 0;
+            Word digit_colon = 0;
+            Word blank = 0;
+#pragma GCC unroll 8
+            for (int i = 0; i < 8; ++i, at += WORD_BYTES) {
+                const Word word = load(at);
+                const Word newline_tops = Word_Bytes_In(word, '\n', '\n');
+                newline_bytes += newline_tops >> 7;
+                newline |= gather(newline_tops) << (WORD_BYTES * i);
+                digit_colon |= gather(Word_Bytes_In(word, '0', ':')) << (WORD_BYTES * i);
+                blank |= gather(Word_Blanks(word)) << (WORD_BYTES * i);
+            }
+            const int shift = 8 * WORD_BYTES * part;
+            k.newline |= std::uint64_t{newline} << shift;
+            k.digit_colon |= std::uint64_t{digit_colon} << shift;
+            k.blank |= std::uint64_t{blank} << shift;
         }
         out[c] = k;
-        newlines += std::popcount(k.newline);
+        newlines += static_cast<int>((newline_bytes * ONES) >> (8 * WORD_BYTES - 8));
     }
     return newlines;
 }
