@@ -30,8 +30,16 @@ Word load(const char *at) {
 constexpr std::uint64_t gather(std::uint64_t tops) { return ((tops >> 7) * 0x0102040810204080ULL) >> 56; }
 constexpr std::uint32_t gather(std::uint32_t tops) { return ((tops >> 7) * 0x10204080U) >> 28; }
 
+// Two sets of top bits of a word of four gathered by one multiplication, the
+// first into bits 0 to 3 and the second into 4 to 7: the products of no two
+// bits meet below bit 32.
+constexpr std::uint32_t gather_two(std::uint32_t tops, std::uint32_t more_tops) {
+    return ((tops >> 7 | more_tops >> 3) * 0x01020408U) >> 24;
+}
+
 static_assert(gather(std::uint64_t{0x8000800000000080}) == 0xA1);
 static_assert(gather(std::uint32_t{0x80008000}) == 0xA);
+static_assert(gather_two(0x80008000, 0x00808080) == 0x7A && gather_two(0x80808080, 0x80808080) == 0xFF);
 
 }  // namespace
 
@@ -57,8 +65,16 @@ int Classify_Bytes_Portable(const char *at, int count, ByteClasses *out) {
                 const Word newline_tops = Word_Bytes_In(word, '\n', '\n');
                 newline_bytes += newline_tops >> 7;
                 newline |= gather(newline_tops) << (WORD_BYTES * i);
-                digit_colon |= gather(Word_Bytes_In(word, '0', ':')) << (WORD_BYTES * i);
-                blank |= gather(Word_Blanks(word)) << (WORD_BYTES * i);
+                const Word digit_colon_tops = Word_Bytes_In(word, '0', ':');
+                const Word blank_tops = Word_Blanks(word);
+                if constexpr (WORD_BYTES == 4) {
+                    const std::uint32_t both = gather_two(digit_colon_tops, blank_tops);
+                    digit_colon |= (both & 0xF) << (4 * i);
+                    blank |= (both >> 4) << (4 * i);
+                } else {
+                    digit_colon |= gather(digit_colon_tops) << (8 * i);
+                    blank |= gather(blank_tops) << (8 * i);
+                }
             }
             const int shift = 8 * WORD_BYTES * part;
             k.newline |= std::uint64_t{newline} << shift;
