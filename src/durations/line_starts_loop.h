@@ -126,6 +126,9 @@ template <ClassifyBytes classify, Features F>
         const int runs = static_cast<int>(std::min<std::ptrdiff_t>(CLASSED_RUN, (end - p) / 64 - 1));
         newline_count += classify(p + 64, runs, classes + 1);
         for (int c = 0; c < runs; ++c) {
+            // Unrolled, so that a 32-bit target takes each half of the
+            // classes by a fixed shift rather than one by a count it tests.
+#pragma GCC unroll 2
             for (int h = 0; h < HALVES; ++h, p += BITS) {
                 const Bits newlines = half(classes[c].newline, h);
                 const Bits blank = half(classes[c].blank, h) & ~newlines;
