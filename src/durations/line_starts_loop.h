@@ -166,6 +166,8 @@ template <ClassifyBytes classify, Features F>
                     }
                 }
                 char **const run_slots = slot;
+                // cppcheck 2.10 stops at a template argument of class type.
+                // cppcheck-suppress cppcheckError
                 slot += count_bits<F>(candidates);
                 for (int k = 0; k < FOUND_PER_RUN; ++k) {
                     char *text = p + lowest<F>(candidates);
