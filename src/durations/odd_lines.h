@@ -1,7 +1,8 @@
 // Reading, many at a time, the texts that "H:MM:SS" and "HH:MM:SS" do not
 // fit but that still have a plain enough shape: hours of any length up to
-// fifteen digits, and minutes and seconds with a sign or a blank before
-// them, one digit, or a missing or doubled colon. Where lines of such
+// 23 digits, and minutes and seconds with a sign or blanks before them, one
+// digit, or a missing or doubled colon; the usual shapes too, where a run
+// of odd lines is given to this reader whole. Where lines of such
 // shapes follow each other, reading them one at a time costs a few hundred
 // instructions each. Each way of doing it (plain words, AVX2) lives in a
 // file of its own and gives the same results.
