@@ -12,6 +12,9 @@
 # WINE_BASE, when set, is another Windows build (of an earlier commit, say)
 # whose durasum-cli.exe is timed the same way in the same hyperfine run: the
 # table then gives its time too and this build's ratio to it.
+# WINE_ROUNDS, when set, times in that many rounds instead, each command once
+# a round and in turn, and gives each one's median: a change of load during
+# the run then falls on every command alike.
 set -eu
 bin=$(cd "${1:-build/release}" && pwd)/bin
 windows=$(cd "${2:-build/windows}" && pwd)
@@ -43,9 +46,28 @@ for variant in avx2 sse2 portable; do
         -n "$variant wine" "env DURASUM_SCANNER=$variant wine $exe '$name'"
     [ -z "$base" ] || set -- "$@" -n "$variant base" "env DURASUM_SCANNER=$variant wine $base '$name'"
 done
-hyperfine -N --style basic --warmup 1 --runs "$runs" --export-csv "$dir/times.csv" "$@" >/dev/null
-
-echo "median wall time on $(wc -c <"$file") bytes, $runs runs each (same hyperfine run):"
+if [ -n "${WINE_ROUNDS:-}" ]; then
+    for round in $(seq "$WINE_ROUNDS"); do
+        hyperfine -N --style none --runs 1 --export-csv "$dir/round-$round.csv" "$@" >/dev/null
+    done
+    # Each command's median over the rounds, in the fourth column as hyperfine has it.
+    awk -F, 'FNR > 1 { n = ++count[$1]; t[$1, n] = $4; if (n == 1) order[++k] = $1 }
+        END {
+            print "command,mean,stddev,median"
+            for (i = 1; i <= k; i++) {
+                c = order[i]; m = count[c]
+                for (a = 1; a <= m; a++) {
+                    v[a] = t[c, a]
+                    for (b = a; b > 1 && v[b - 1] > v[b]; b--) { x = v[b]; v[b] = v[b - 1]; v[b - 1] = x }
+                }
+                print c ",,," (m % 2 ? v[(m + 1) / 2] : (v[m / 2] + v[m / 2 + 1]) / 2)
+            }
+        }' "$dir"/round-*.csv >"$dir/times.csv"
+    echo "median wall time on $(wc -c <"$file") bytes over $WINE_ROUNDS rounds, each command once a round in turn:"
+else
+    hyperfine -N --style basic --warmup 1 --runs "$runs" --export-csv "$dir/times.csv" "$@" >/dev/null
+    echo "median wall time on $(wc -c <"$file") bytes, $runs runs each (same hyperfine run):"
+fi
 awk -F, -v base="$base" 'NR > 1 { split($1, n, " "); t[n[1], n[2]] = $4; if (!(n[1] in seen)) { seen[n[1]] = 1; order[++k] = n[1] } }
     END {
         printf "| %-8s | %9s | %9s | %12s |", "variant", "Linux", "Wine", "Wine / Linux"
