@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
+
+#include "ui_platform/wide_text.h"
 
 namespace {
 
@@ -14,11 +17,8 @@ std::string failureText(HRESULT failure) {
 }
 
 std::string utf8Of(BSTR text) {
-    const int length = static_cast<int>(SysStringLen(text));
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, bytes.data(), size, nullptr, nullptr);
-    return bytes;
+    std::string utf8;
+    return narrowed(std::wstring_view(text, SysStringLen(text)), utf8) ? utf8 : "(not UTF-16)";
 }
 
 std::string readProperty(IAccessible *object,
