@@ -156,11 +156,10 @@ template <bool RUNS>
 // In each lane, how many of the bytes that `digits` marks come before the
 // first it does not (8 where it marks all).
 [[gnu::target("avx2")]] inline __m256i digits_before_other(__m256i digits) {
-    const __m256i others = _mm256_andnot_si256(digits, _mm256_set1_epi64x(-1));
-    const __m256i lowest = _mm256_and_si256(others, _mm256_sub_epi64(_mm256_setzero_si256(), others));
-    const __m256i below =
-        _mm256_and_si256(_mm256_add_epi64(lowest, _mm256_set1_epi64x(-1)), _mm256_set1_epi8(1));
-    return _mm256_sad_epu8(below, _mm256_setzero_si256());
+    // Adding one carries through the low bytes that are all ones, and
+    // clears just those.
+    const __m256i cleared = _mm256_andnot_si256(_mm256_sub_epi64(digits, _mm256_set1_epi64x(-1)), digits);
+    return _mm256_sad_epu8(_mm256_and_si256(cleared, _mm256_set1_epi8(1)), _mm256_setzero_si256());
 }
 
 struct FourLines {
@@ -193,6 +192,15 @@ struct FourLines {
 // The classes of ":MM:SS", the first byte the lowest.
 constexpr long long PLAIN_FIELDS = 0x010102010102LL;
 static_assert(DIGIT == 1 && COLON == 2);
+
+// Whether all four lanes have hours, then ":MM:SS".
+[[gnu::target("avx2"), gnu::always_inline]] inline bool all_plain(const FieldBytes &f, __m256i hours_length) {
+    const __m256i plain =
+        _mm256_and_si256(_mm256_cmpeq_epi64(_mm256_and_si256(f.classes, _mm256_set1_epi64x(0xFFFFFFFFFFFF)),
+                                            _mm256_set1_epi64x(PLAIN_FIELDS)),
+                         _mm256_cmpgt_epi64(hours_length, _mm256_setzero_si256()));
+    return _mm256_movemask_pd(_mm256_castsi256_pd(plain)) == 0xF;
+}
 
 // What four lines of hours and ":MM:SS" add: the minutes' digit pair is
 // weighed from the byte after the colon, the seconds' from the fifth byte,
@@ -276,11 +284,73 @@ struct WideHours {
         _mm256_srli_epi64(beyond, 1));
 }
 
+// The eight bytes from each lane's hours' end, `bits` bits into the
+// sixteen already loaded, `head` then `next`: bytes past the sixteen come in
+// as NULs, which have no class. AVX2 gives 0 for a shift of 64 or more,
+// and a negative count is one.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i bytes_after(__m256i head, __m256i next,
+                                                                       __m256i bits) {
+    const __m256i sixty_four = _mm256_set1_epi64x(64);
+    return _mm256_or_si256(_mm256_or_si256(_mm256_srlv_epi64(head, bits),
+                                           _mm256_sllv_epi64(next, _mm256_sub_epi64(sixty_four, bits))),
+                           _mm256_srlv_epi64(next, _mm256_sub_epi64(bits, sixty_four)));
+}
+
+// The fields of four lines once their hours are known: the fields' bytes,
+// hours' lengths of eight digits at most, or sixteen, where the fields
+// start at the third word, are all that is taken from memory again.
+[[gnu::target("avx2"), gnu::always_inline]] inline FourLines fields_of_four(const FieldBytes &f,
+                                                                            __m256i hours,
+                                                                            __m256i hours_length,
+                                                                            __m256i too_long) {
+    const __m256i hours_colon = _mm256_and_si256(_mm256_srli_epi64(f.classes, 1), _mm256_set1_epi64x(1));
+    if (_mm256_testz_si256(hours_colon, hours_colon))
+        return FourLines{_mm256_setzero_si256(),
+                         static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(too_long)))};
+    // Long hours are nearly always followed by ":MM:SS": where all four are,
+    // the fields are read from their places.
+    if (all_plain(f, hours_length)) return four_plain(f, hours);
+
+    // Runs of blanks are read only where a lane has two blanks in a row;
+    // each way has its own copy of what follows, so that neither waits on
+    // the other's registers.
+    const __m256i skips = _mm256_and_si256(f.classes, _mm256_set1_epi8(SKIP));
+    if (!_mm256_testz_si256(skips, _mm256_srli_epi64(skips, 8)))
+        return four_of(read_fields<true>(f, hours_colon), hours, hours_length, too_long, hours_colon);
+    return four_of(read_fields<false>(f, hours_colon), hours, hours_length, too_long, hours_colon);
+}
+
+// Hours of sixteen digits or more in some lane: the third word tells where
+// each ends. Where all four have sixteen digits exactly, as in a run of
+// them, the fields are the third word; else each lane's last sixteen
+// digits and its fields are read again from where they lie.
+[[gnu::target("avx2"), gnu::always_inline]] inline FourLines four_wide(char *const *at, __m256i head,
+                                                                       __m256i next, __m256i hours_length) {
+    const __m256i third = Words_At(at[0] + 16, at[1] + 16, at[2] + 16, at[3] + 16);
+    const __m256i third_run = digits_before_other(digits_of(_mm256_xor_si256(third, _mm256_set1_epi8('0'))));
+    // Sixteen digits, and none in the third word's first byte.
+    const __m256i sixteen_only = _mm256_cmpeq_epi64(
+        _mm256_or_si256(hours_length, _mm256_slli_epi64(third_run, 5)), _mm256_set1_epi64x(16));
+    if (_mm256_movemask_pd(_mm256_castsi256_pd(sixteen_only)) == 0xF)
+        return fields_of_four(field_bytes_of(third),
+                              hours_of(head, next, hours_length, _mm256_setzero_si256()), hours_length,
+                              _mm256_setzero_si256());
+    long long length[4];
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(length), hours_length);
+    const WideHours wide = wide_hours(at, length, head, next);
+    hours_length = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(length));
+    const FieldBytes f =
+        field_bytes_of(Words_At(at[0] + length[0], at[1] + length[1], at[2] + length[2], at[3] + length[3]));
+    const __m256i too_long = _mm256_cmpeq_epi64(hours_length, _mm256_set1_epi64x(HOURS_PAST_WORDS));
+    return fields_of_four(f, hours_of(wide.head, wide.next, hours_length, wide.beyond), hours_length,
+                          too_long);
+}
+
 // The texts at[0] to at[3]: their hours read from the sixteen bytes at each
 // text (the last sixteen of their digits where there are more), then the
-// fields from the eight bytes at the hours' end.
+// fields from the eight bytes at the hours' end, which for hours of eight
+// digits or fewer lie in the sixteen.
 [[gnu::target("avx2"), gnu::always_inline]] inline FourLines read_four(char *const *at) {
-    const __m256i one = _mm256_set1_epi64x(1);
     const __m256i zero_digit = _mm256_set1_epi8('0');
     // Sixteen bytes from each text, texts 0 and 2 in one register, 1 and 3
     // in the other: their first words, then their second, interleaved.
@@ -288,8 +358,10 @@ struct WideHours {
                                              reinterpret_cast<const __m128i *>(at[0]));
     const __m256i odd = _mm256_loadu2_m128i(reinterpret_cast<const __m128i *>(at[3]),
                                             reinterpret_cast<const __m128i *>(at[1]));
-    __m256i head = _mm256_xor_si256(_mm256_unpacklo_epi64(even, odd), zero_digit);
-    __m256i next = _mm256_xor_si256(_mm256_unpackhi_epi64(even, odd), zero_digit);
+    const __m256i head_bytes = _mm256_unpacklo_epi64(even, odd);
+    const __m256i next_bytes = _mm256_unpackhi_epi64(even, odd);
+    const __m256i head = _mm256_xor_si256(head_bytes, zero_digit);
+    const __m256i next = _mm256_xor_si256(next_bytes, zero_digit);
     const __m256i head_digit_bytes = digits_of(head);
     const __m256i next_digit_bytes = digits_of(next);
     // Where no lane has a colon in its sixteen bytes nor sixteen digits (a
@@ -305,43 +377,24 @@ struct WideHours {
     // below the lowest byte that is not a digit, one a byte summed, in the
     // first word, and in the second where all of the first are digits.
     const __m256i head_run = digits_before_other(head_digit_bytes);
-    __m256i hours_length =
+    const __m256i hours_length =
         _mm256_add_epi64(head_run, _mm256_and_si256(_mm256_cmpeq_epi64(head_run, _mm256_set1_epi64x(8)),
                                                     digits_before_other(next_digit_bytes)));
+    if (!_mm256_testz_si256(sixteen, sixteen)) return four_wide(at, head, next, hours_length);
+    const __m256i hours = hours_of(head, next, hours_length, _mm256_setzero_si256());
+    const __m256i past_a_word = _mm256_cmpgt_epi64(hours_length, _mm256_set1_epi64x(8));
+    const FieldBytes f =
+        field_bytes_of(bytes_after(head_bytes, next_bytes, _mm256_slli_epi64(hours_length, 3)));
+    if (_mm256_testz_si256(past_a_word, past_a_word))
+        return fields_of_four(f, hours, hours_length, _mm256_setzero_si256());
+    // Hours of nine to fifteen digits: ":MM:SS" lies in the sixteen bytes
+    // for ten digits at most; anything else is read again from memory.
+    if (all_plain(f, hours_length)) return four_plain(f, hours);
     long long length[4];
     _mm256_storeu_si256(reinterpret_cast<__m256i *>(length), hours_length);
-    __m256i beyond = _mm256_setzero_si256();
-    if (!_mm256_testz_si256(sixteen, sixteen)) {
-        const WideHours wide = wide_hours(at, length, head, next);
-        head = wide.head;
-        next = wide.next;
-        beyond = wide.beyond;
-        hours_length = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(length));
-    }
-    const FieldBytes f =
-        field_bytes_of(Words_At(at[0] + length[0], at[1] + length[1], at[2] + length[2], at[3] + length[3]));
-    const __m256i too_long = _mm256_cmpeq_epi64(hours_length, _mm256_set1_epi64x(HOURS_PAST_WORDS));
-    const __m256i hours_colon = _mm256_and_si256(_mm256_srli_epi64(f.classes, 1), one);
-    if (_mm256_testz_si256(hours_colon, hours_colon))
-        return FourLines{_mm256_setzero_si256(),
-                         static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(too_long)))};
-    const __m256i hours = hours_of(head, next, hours_length, beyond);
-
-    // Long hours are nearly always followed by ":MM:SS": where all four are,
-    // the fields are read from their places.
-    const __m256i plain =
-        _mm256_and_si256(_mm256_cmpeq_epi64(_mm256_and_si256(f.classes, _mm256_set1_epi64x(0xFFFFFFFFFFFF)),
-                                            _mm256_set1_epi64x(PLAIN_FIELDS)),
-                         _mm256_cmpgt_epi64(hours_length, _mm256_setzero_si256()));
-    if (_mm256_movemask_pd(_mm256_castsi256_pd(plain)) == 0xF) return four_plain(f, hours);
-
-    // Runs of blanks are read only where a lane has two blanks in a row;
-    // each way has its own copy of what follows, so that neither waits on
-    // the other's registers.
-    const __m256i skips = _mm256_and_si256(f.classes, _mm256_set1_epi8(SKIP));
-    if (!_mm256_testz_si256(skips, _mm256_srli_epi64(skips, 8)))
-        return four_of(read_fields<true>(f, hours_colon), hours, hours_length, too_long, hours_colon);
-    return four_of(read_fields<false>(f, hours_colon), hours, hours_length, too_long, hours_colon);
+    return fields_of_four(
+        field_bytes_of(Words_At(at[0] + length[0], at[1] + length[1], at[2] + length[2], at[3] + length[3])),
+        hours, hours_length, _mm256_setzero_si256());
 }
 
 }  // namespace

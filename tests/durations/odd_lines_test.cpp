@@ -165,4 +165,51 @@ TEST_P(OddLinesOf, ReadHoursOfEveryLengthBeforePlainFields) {
     for (std::size_t from = 0; from + 8 <= texts.size(); from += 4) expect_run_read(texts, from, 8);
 }
 
+// Runs of one shape in every lane, or of two in turn, where the reader
+// takes its shortcuts for four lanes alike: fields read from the sixteen
+// bytes already loaded (hours of eight digits or fewer, or ten before
+// ":MM:SS"), or from the third word (sixteen digits exactly), and the shapes
+// just past each, read again from memory. Each '#' is a random digit; a
+// line's text ends at its line feed, which bytes of the next line follow.
+TEST_P(OddLinesOf, ReadRunsOfOneShapeOrTwoInTurn) {
+    struct Run {
+        const char *even;
+        const char *odd;
+    };
+    static const Run kRuns[] = {
+        {"########: -5:-6\n", "########: -5:-6\n"},
+        {"#######:  #:#\n", "#######:  #:#\n"},
+        {"#######:\t\v#:#\n", "#######:\t\v#:#\n"},
+        {"###:##:-#\n", "####:#: #\n"},
+        {"##:####:#\n", "##:##::##\n"},
+        {"###:##:+#\n", "##:##:# #\n"},
+        {"#:##:##\n", "##:##:##\n"},
+        {"#########:##:##\n", "0#########:##:##\n"},
+        {"00000000###:##:##\n", "0000000000000##:##:##\n"},
+        {"000000000#:#:-#\n", "000000000#:#:-#\n"},
+        {"00000000000000##:#:#\n", "00000000000000##:##:##\n"},
+        {"00000000000000##: #:+#\n", "00000000000000##: #:+#\n"},
+        // Ten digits, then as many digits past the sixteenth byte as make
+        // up sixteen: not hours of sixteen digits.
+        {"00000000000000##:#:#\n", "##########:#:#\n9999999:"},
+        {"0000000000000000#:#:#\n", "#000000000000000:#:#\n"},
+        {"000000000000000000000##:1:2\n", "000000000000000000000000#:1:2\n"},
+        {"0000000:  #:  #\n", "0000000:  #:  #\n"},
+    };
+    std::mt19937_64 rng(16);
+    for (const Run &run : kRuns) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < 8; ++i) {
+            std::string text;
+            for (const char *c = i % 2 == 0 ? run.even : run.odd; *c != '\0'; ++c)
+                text += *c == '#' ? static_cast<char>('0' + rng() % 10) : *c;
+            while (text.size() < 48) text += "0123456789: "[rng() % 12];
+            texts.push_back(text);
+        }
+        SCOPED_TRACE(run.even);
+        SCOPED_TRACE(run.odd);
+        expect_run_read(texts, 0, 8);
+    }
+}
+
 }  // namespace

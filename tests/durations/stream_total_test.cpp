@@ -131,6 +131,11 @@ const std::string kEdges[] = {
     // shapes, which the reader of odd lines is then left to read.
     repeated("1234567\n123:45:-6\n0000000000000042:2:3\n1:  2:3\n", 2) +
         repeated("1:00:00\n12:34:56\n9:59:59 x\n", 40) + "00000000000000000012:34:56\n",
+    // Runs of one shape in every lane of the reader of odd lines: hours of
+    // sixteen digits exactly, of ten before ":MM:SS", and of eight with
+    // fields to the sixteenth byte.
+    repeated("0000000000000042:2:3\n", 12) + repeated("1234567890:12:34\n", 12) +
+        repeated("12345678: -5:-6\n", 12) + "0000000000000042:2:3\n",
     // Hours that do not fit in a later piece of a long line, after a NUL, in
     // a last line without a line feed, after a sum that nearly does not.
     "1:00:00\r\n" + filler(1022, 'x') + "2147483648:00:00\n3:00:00\n",
