@@ -332,9 +332,11 @@ struct WideHours {
     const __m256i sixteen_only = _mm256_cmpeq_epi64(
         _mm256_or_si256(hours_length, _mm256_slli_epi64(third_run, 5)), _mm256_set1_epi64x(16));
     if (_mm256_movemask_pd(_mm256_castsi256_pd(sixteen_only)) == 0xF)
-        return fields_of_four(field_bytes_of(third),
-                              hours_of(head, next, hours_length, _mm256_setzero_si256()), hours_length,
-                              _mm256_setzero_si256());
+        return fields_of_four(
+            field_bytes_of(third),
+            _mm256_add_epi64(_mm256_mul_epu32(number_of_eight(head), _mm256_set1_epi64x(100000000)),
+                             number_of_eight(next)),
+            hours_length, _mm256_setzero_si256());
     long long length[4];
     _mm256_storeu_si256(reinterpret_cast<__m256i *>(length), hours_length);
     const WideHours wide = wide_hours(at, length, head, next);
@@ -376,11 +378,16 @@ struct WideHours {
     // Each lane's hours, the digits before its first other byte: the bits
     // below the lowest byte that is not a digit, one a byte summed, in the
     // first word, and in the second where all of the first are digits.
+    // Most runs have hours of seven digits or fewer, and no second word to
+    // measure.
     const __m256i head_run = digits_before_other(head_digit_bytes);
-    const __m256i hours_length =
-        _mm256_add_epi64(head_run, _mm256_and_si256(_mm256_cmpeq_epi64(head_run, _mm256_set1_epi64x(8)),
-                                                    digits_before_other(next_digit_bytes)));
-    if (!_mm256_testz_si256(sixteen, sixteen)) return four_wide(at, head, next, hours_length);
+    const __m256i head_full = _mm256_cmpeq_epi64(head_run, _mm256_set1_epi64x(8));
+    __m256i hours_length = head_run;
+    if (!_mm256_testz_si256(head_full, head_full)) {
+        hours_length =
+            _mm256_add_epi64(head_run, _mm256_and_si256(head_full, digits_before_other(next_digit_bytes)));
+        if (!_mm256_testz_si256(sixteen, sixteen)) return four_wide(at, head, next, hours_length);
+    }
     const __m256i hours = hours_of(head, next, hours_length, _mm256_setzero_si256());
     const __m256i past_a_word = _mm256_cmpgt_epi64(hours_length, _mm256_set1_epi64x(8));
     const FieldBytes f =

@@ -200,10 +200,11 @@ TEST_P(OddLinesOf, ReadRunsOfOneShapeOrTwoInTurn) {
     for (const Run &run : kRuns) {
         std::vector<std::string> texts;
         for (int i = 0; i < 8; ++i) {
-            std::string text;
-            for (const char *c = i % 2 == 0 ? run.even : run.odd; *c != '\0'; ++c)
-                text += *c == '#' ? static_cast<char>('0' + rng() % 10) : *c;
-            while (text.size() < 48) text += "0123456789: "[rng() % 12];
+            std::string text = i % 2 == 0 ? run.even : run.odd;
+            for (char &c : text) {
+                if (c == '#') c = static_cast<char>('0' + rng() % 10);
+            }
+            while (text.size() < 48) text.push_back("0123456789: "[rng() % 12]);
             texts.push_back(text);
         }
         SCOPED_TRACE(run.even);
