@@ -89,10 +89,10 @@ template <bool RUNS>
     const __m256i converted = _mm256_and_si256(digits, one);
     const __m256i two = _mm256_andnot_si256(_mm256_srli_epi64(sign, 3),
                                             _mm256_and_si256(_mm256_srli_epi64(digits, 8), converted));
-    // Ten times the first digit plus the second, in the lane's low word.
-    const __m256i pair = _mm256_maddubs_epi16(values, _mm256_set1_epi64x(0x010A));
-    const __m256i first = _mm256_and_si256(values, _mm256_set1_epi64x(0xFF));
-    const __m256i magnitude = _mm256_blendv_epi8(first, pair, _mm256_sub_epi64(_mm256_setzero_si256(), two));
+    // The first digit, weighed 1 alone or 10 before a second, weighed 1, in
+    // the lane's low word.
+    const __m256i weights = _mm256_add_epi64(_mm256_mul_epu32(two, _mm256_set1_epi64x(0x0109)), one);
+    const __m256i magnitude = _mm256_maddubs_epi16(values, weights);
     const __m256i end = _mm256_add_epi64(at_digits, _mm256_slli_epi64(_mm256_add_epi64(converted, two), 3));
     __m256i unsure;
     if constexpr (RUNS) {
@@ -388,10 +388,10 @@ struct WideHours {
             _mm256_add_epi64(head_run, _mm256_and_si256(head_full, digits_before_other(next_digit_bytes)));
         if (!_mm256_testz_si256(sixteen, sixteen)) return four_wide(at, head, next, hours_length);
     }
-    const __m256i hours = hours_of(head, next, hours_length, _mm256_setzero_si256());
-    const __m256i past_a_word = _mm256_cmpgt_epi64(hours_length, _mm256_set1_epi64x(8));
     const FieldBytes f =
         field_bytes_of(bytes_after(head_bytes, next_bytes, _mm256_slli_epi64(hours_length, 3)));
+    const __m256i hours = hours_of(head, next, hours_length, _mm256_setzero_si256());
+    const __m256i past_a_word = _mm256_cmpgt_epi64(hours_length, _mm256_set1_epi64x(8));
     if (_mm256_testz_si256(past_a_word, past_a_word))
         return fields_of_four(f, hours, hours_length, _mm256_setzero_si256());
     // Hours of nine to fifteen digits: ":MM:SS" lies in the sixteen bytes
