@@ -256,10 +256,18 @@ struct WideHours {
         _mm256_loadu_si256(reinterpret_cast<const __m256i *>(beyond))};
 }
 
+// The hours of each lane, eight digits at most, as a number: the digits of
+// `head` moved to the top of the word.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i hours_of_one_word(__m256i head,
+                                                                             __m256i hours_length) {
+    return number_of_eight(_mm256_sllv_epi64(
+        head, _mm256_sub_epi64(_mm256_set1_epi64x(64), _mm256_slli_epi64(hours_length, 3))));
+}
+
 // The hours of each lane as a number, from the digits of `head` and `next`
 // (their last sixteen digits at most). Where no lane has more than eight
-// digits, as in most runs of odd lines, they are moved to the top of the
-// first word; else to the end of the two words, the bytes before them zero:
+// digits, as in most runs of odd lines, they are read from one word; else
+// moved to the end of the two words, the bytes before them zero:
 // bits of shift across the two words, which AVX2 gives as 0 for a shift of
 // 64 or more, where longer hours' shifts, below zero, become zero in both
 // halves of the lane. Hours with a digit other than zero before their last
@@ -269,8 +277,7 @@ struct WideHours {
     const __m256i sixty_four = _mm256_set1_epi64x(64);
     const __m256i bits = _mm256_slli_epi64(hours_length, 3);
     const __m256i past_a_word = _mm256_cmpgt_epi64(hours_length, _mm256_set1_epi64x(8));
-    if (_mm256_testz_si256(past_a_word, past_a_word))
-        return number_of_eight(_mm256_sllv_epi64(head, _mm256_sub_epi64(sixty_four, bits)));
+    if (_mm256_testz_si256(past_a_word, past_a_word)) return hours_of_one_word(head, hours_length);
     const __m256i shift =
         _mm256_max_epi32(_mm256_sub_epi64(_mm256_set1_epi64x(128), bits), _mm256_setzero_si256());
     const __m256i high = _mm256_sllv_epi64(head, shift);
@@ -348,6 +355,18 @@ struct WideHours {
                           too_long);
 }
 
+// Four lines whose hours, eight digits at most, end in their sixteen bytes,
+// where their fields' bytes are taken from.
+[[gnu::target("avx2"), gnu::always_inline]] inline FourLines four_in_sixteen(__m256i head_bytes,
+                                                                             __m256i next_bytes,
+                                                                             __m256i hours_length) {
+    const FieldBytes f =
+        field_bytes_of(bytes_after(head_bytes, next_bytes, _mm256_slli_epi64(hours_length, 3)));
+    const __m256i hours =
+        hours_of_one_word(_mm256_xor_si256(head_bytes, _mm256_set1_epi8('0')), hours_length);
+    return fields_of_four(f, hours, hours_length, _mm256_setzero_si256());
+}
+
 // The texts at[0] to at[3]: their hours read from the sixteen bytes at each
 // text (the last sixteen of their digits where there are more), then the
 // fields from the eight bytes at the hours' end, which for hours of eight
@@ -363,39 +382,37 @@ struct WideHours {
     const __m256i head_bytes = _mm256_unpacklo_epi64(even, odd);
     const __m256i next_bytes = _mm256_unpackhi_epi64(even, odd);
     const __m256i head = _mm256_xor_si256(head_bytes, zero_digit);
-    const __m256i next = _mm256_xor_si256(next_bytes, zero_digit);
     const __m256i head_digit_bytes = digits_of(head);
-    const __m256i next_digit_bytes = digits_of(next);
-    // Where no lane has a colon in its sixteen bytes nor sixteen digits (a
-    // run of seven digits with no colon, say), no hours have a colon after
-    // them: no lane has fields to read.
-    const __m256i colon = _mm256_set1_epi8(':' ^ '0');
-    const __m256i sixteen =
-        _mm256_cmpeq_epi64(_mm256_and_si256(head_digit_bytes, next_digit_bytes), _mm256_set1_epi64x(-1));
-    const __m256i colons_or_wide = _mm256_or_si256(
-        _mm256_or_si256(_mm256_cmpeq_epi8(head, colon), _mm256_cmpeq_epi8(next, colon)), sixteen);
-    if (_mm256_testz_si256(colons_or_wide, colons_or_wide)) return FourLines{_mm256_setzero_si256(), 0};
+    const __m256i head_full = _mm256_cmpeq_epi64(head_digit_bytes, _mm256_set1_epi64x(-1));
+    // Hours of seven digits or fewer end in the first word, and a colon
+    // after them lies there too: where no lane has a colon in its first word
+    // nor eight digits (a run of seven digits with no colon, say), no lane
+    // has fields to read.
+    const __m256i colons_or_full =
+        _mm256_or_si256(_mm256_cmpeq_epi8(head, _mm256_set1_epi8(':' ^ '0')), head_full);
+    if (_mm256_testz_si256(colons_or_full, colons_or_full)) return FourLines{_mm256_setzero_si256(), 0};
     // Each lane's hours, the digits before its first other byte: the bits
     // below the lowest byte that is not a digit, one a byte summed, in the
-    // first word, and in the second where all of the first are digits.
-    // Most runs have hours of seven digits or fewer, and no second word to
+    // first word, and in the second where all of the first are digits. Most
+    // runs have hours of seven digits or fewer, and no second word to
     // measure.
     const __m256i head_run = digits_before_other(head_digit_bytes);
-    const __m256i head_full = _mm256_cmpeq_epi64(head_run, _mm256_set1_epi64x(8));
-    __m256i hours_length = head_run;
-    if (!_mm256_testz_si256(head_full, head_full)) {
-        hours_length =
-            _mm256_add_epi64(head_run, _mm256_and_si256(head_full, digits_before_other(next_digit_bytes)));
-        if (!_mm256_testz_si256(sixteen, sixteen)) return four_wide(at, head, next, hours_length);
-    }
+    if (_mm256_testz_si256(head_full, head_full)) return four_in_sixteen(head_bytes, next_bytes, head_run);
+    const __m256i next = _mm256_xor_si256(next_bytes, zero_digit);
+    const __m256i next_digit_bytes = digits_of(next);
+    const __m256i hours_length =
+        _mm256_add_epi64(head_run, _mm256_and_si256(head_full, digits_before_other(next_digit_bytes)));
+    const __m256i sixteen =
+        _mm256_and_si256(head_full, _mm256_cmpeq_epi64(next_digit_bytes, _mm256_set1_epi64x(-1)));
+    if (!_mm256_testz_si256(sixteen, sixteen)) return four_wide(at, head, next, hours_length);
+    const __m256i past_a_word = _mm256_cmpgt_epi64(hours_length, _mm256_set1_epi64x(8));
+    if (_mm256_testz_si256(past_a_word, past_a_word))
+        return four_in_sixteen(head_bytes, next_bytes, hours_length);
+    // Hours of nine to fifteen digits: ":MM:SS" lies in the sixteen bytes
+    // for ten digits at most; anything else is read again from memory.
     const FieldBytes f =
         field_bytes_of(bytes_after(head_bytes, next_bytes, _mm256_slli_epi64(hours_length, 3)));
     const __m256i hours = hours_of(head, next, hours_length, _mm256_setzero_si256());
-    const __m256i past_a_word = _mm256_cmpgt_epi64(hours_length, _mm256_set1_epi64x(8));
-    if (_mm256_testz_si256(past_a_word, past_a_word))
-        return fields_of_four(f, hours, hours_length, _mm256_setzero_si256());
-    // Hours of nine to fifteen digits: ":MM:SS" lies in the sixteen bytes
-    // for ten digits at most; anything else is read again from memory.
     if (all_plain(f, hours_length)) return four_plain(f, hours);
     long long length[4];
     _mm256_storeu_si256(reinterpret_cast<__m256i *>(length), hours_length);
