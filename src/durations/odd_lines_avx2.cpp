@@ -174,9 +174,9 @@ struct FourLines {
     const __m256i one = _mm256_set1_epi64x(1);
     const __m256i some_hours =
         _mm256_andnot_si256(too_long, _mm256_cmpgt_epi64(hours_length, _mm256_setzero_si256()));
+    // The minutes' colon is counted only after minutes that converted.
     const __m256i fields_ones =
-        _mm256_and_si256(_mm256_and_si256(hours_colon, fields.minutes.converted),
-                         _mm256_and_si256(fields.minutes_colon, fields.seconds.converted));
+        _mm256_and_si256(hours_colon, _mm256_and_si256(fields.minutes_colon, fields.seconds.converted));
     const __m256i three = _mm256_and_si256(_mm256_cmpeq_epi64(fields_ones, one), some_hours);
     const __m256i left =
         _mm256_or_si256(_mm256_or_si256(too_long, _mm256_and_si256(fields.unsure, some_hours)),
