@@ -1,6 +1,6 @@
-// The program's start, as main makes it, for measuring the window without
-// showing it: on Qt's offscreen platform unless another is asked for, on
-// Win32 with its panel loaded and never shown.
+// The program's start, as main makes it, for measuring the window where no
+// one sees it: on Qt's offscreen platform unless another is asked for, on
+// Win32 on whatever display Wine or Windows has.
 #pragma once
 
 // Starts the run-time and loads the program's panel into panelHandle; gives

@@ -2,8 +2,6 @@
 #include "offscreen_program.h"
 #include "ui_platform/ui_platform.h"
 
-// The panel is loaded but never shown, which is all that a Calculate
-// needs: the window is timed at its work, not at showing itself.
 bool startOffscreenProgram(char *program) {
     static char *ownArguments[] = {program, nullptr};
     if (InitCVIRTEEx(nullptr, ownArguments, nullptr) == 0) return false;

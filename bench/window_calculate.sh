@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Times the window's Calculate against durasum-cli on 1 GiB of dense log, on
+# both systems in one run: the Linux build's window_calculate (Qt's offscreen
+# platform) against its durasum-cli, and the Windows build's
+# window_calculate.exe under Wine, on a virtual X display with a window
+# manager, against its durasum-cli.exe. Two ways, both in rounds in which
+# every command runs once, in turn, so that a change of load falls on all:
+#   in one process: `window_calculate --rounds 2` times Calculate from the
+#     press to the total on the screen against durasum-cli's own total of the
+#     file in the same process, each going first once; no start-up counts;
+#   as whole processes: each program on the file and on an empty file, whose
+#     time is its start-up and end, taken off for "without start-up".
+#
+# usage: bench/window_calculate.sh [BUILD_DIR [WINDOWS_BUILD_DIR [ROUNDS]]]
+#   BUILD_DIR: a Release build with -DDURASUM_BENCHMARKS=ON (default build/release)
+#   WINDOWS_BUILD_DIR: a build of the windows preset (default build/windows),
+#     run in the Wine prefix of scripts/wine-prefix (or $WINEPREFIX)
+#   ROUNDS: rounds (default 5)
+# WINDOW_BASE and WINDOW_BASE_WINDOWS, when set, are such builds of an
+# earlier commit, with this window_calculate, timed the same way in the same
+# rounds. WINDOW_RAW, when set, is a file that gets every round's times.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+linux=$(cd "${1:-build/release}" && pwd)/bin
+windows=$(cd "${2:-build/windows}" && pwd)/bin
+rounds=${3:-5}
+builds=("linux new $linux" "windows new $windows")
+[ -z "${WINDOW_BASE:-}" ] || builds+=("linux base $(cd "$WINDOW_BASE" && pwd)/bin")
+[ -z "${WINDOW_BASE_WINDOWS:-}" ] || builds+=("windows base $(cd "$WINDOW_BASE_WINDOWS" && pwd)/bin")
+for build in "${builds[@]}"; do
+    read -r system _ bin <<<"$build"
+    suffix=
+    [ "$system" = linux ] || suffix=.exe
+    for tool in durasum-cli window_calculate; do
+        [ -f "$bin/$tool$suffix" ] || { echo "window_calculate.sh: $bin/$tool$suffix is missing" >&2; exit 1; }
+    done
+done
+[ -x "$linux/make_corpus" ] || { echo "window_calculate.sh: $linux/make_corpus is missing" >&2; exit 1; }
+
+export LC_ALL=C QT_QPA_PLATFORM=offscreen WINEDEBUG=-all
+export WINEPREFIX="${WINEPREFIX:-$(cd "$windows/../../.." && pwd)/build/wine-prefix}"
+. "$here/../scripts/wine_env.sh"
+. "$here/../scripts/x_server.sh"
+dir=$(mktemp -d)
+export XDG_RUNTIME_DIR=$dir/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_x_server
+trap 'stop_x_server; rm -rf "$dir"' EXIT INT TERM
+# Without one, Wine waits 2 s for each shown window to be withdrawn.
+start_window_manager
+wineserver -p60 >/dev/null 2>&1 || :  # or it already runs; it keeps no pipe of ours open
+
+file=$dir/dense-1gib.txt
+"$linux/make_corpus" dense 1073741824 >"$file"
+: >"$dir/empty"
+cat "$file" >/dev/null  # into the page cache
+
+# The command that runs program $2 of the build in $1 on the file $3, with
+# any options after it.
+command_of() {
+    read -r system _ bin <<<"$1"
+    local program=$2 on=$3
+    shift 3
+    if [ "$system" = linux ]; then
+        echo "$bin/$program $* $on"
+    else
+        echo "wine $bin/$program.exe $* '$(winepath -w "$on")'"
+    fi
+}
+
+set --
+for build in "${builds[@]}"; do
+    read -r system kind _ <<<"$build"
+    for tool in durasum-cli window_calculate; do
+        set -- "$@" -n "$system $kind $tool file" "$(command_of "$build" "$tool" "$file")" \
+            -n "$system $kind $tool empty" "$(command_of "$build" "$tool" "$dir/empty")"
+    done
+done
+
+for round in $(seq "$rounds"); do
+    for build in "${builds[@]}"; do
+        read -r system kind _ <<<"$build"
+        eval "$(command_of "$build" window_calculate "$file" --rounds 2)" | tr -d '\r' |
+            sed -n "s/^round [0-9]*: /$system $kind /p" >>"$dir/rounds.txt"
+    done
+    hyperfine -N --style none --runs 1 --export-csv "$dir/whole-$round.csv" "$@" >/dev/null
+done
+[ -z "${WINDOW_RAW:-}" ] || cat "$dir/rounds.txt" "$dir"/whole-*.csv >"$WINDOW_RAW"
+
+# For both reports: add() keeps values under a key, median() gives theirs.
+medians='function add(key, value) { t[key, ++count[key]] = value }
+    function median(key,   n, a, b, x, v) {
+        n = count[key]
+        for (a = 1; a <= n; a++) {
+            v[a] = t[key, a]
+            for (b = a; b > 1 && v[b - 1] > v[b]; b--) { x = v[b]; v[b] = v[b - 1]; v[b - 1] = x }
+        }
+        return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+    }'
+
+echo "1 GiB of dense log, $rounds rounds, every command once a round in turn; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+echo "in one process (medians of $((2 * rounds)) Calculates and as many totals of durasum-cli's code):"
+# Lines: SYSTEM KIND calculate W s (cpu C s), cli W s (cpu C s), Rx; the CPU time is the
+# whole process's, the window's thread with the reading's.
+awk "$medians"'
+    {
+        key = $1 " " $2; if (!(key in seen)) { seen[key] = 1; order[++k] = key }
+        ratio = $4 / $10
+        add(key " window", $4); add(key " cli", $10); add(key " ratio", ratio)
+        add(key " cpu", $13 > 0 ? $7 / $13 : 0)
+        if (!(key in least) || ratio < least[key]) least[key] = ratio
+        if (!(key in most) || ratio > most[key]) most[key] = ratio
+        if (!(key in fastest) || $4 < fastest[key]) fastest[key] = $4
+        if (!(key in cliFastest) || $10 < cliFastest[key]) cliFastest[key] = $10
+    }
+    END {
+        printf "| %-13s | %9s | %9s | %15s | %15s | %12s | %17s |\n", "build", "Calculate", "cli total",
+            "Calculate / cli", "rounds", "CPU time", "fastest / fastest"
+        print "|---------------|-----------|-----------|-----------------|-----------------|--------------|-------------------|"
+        for (i = 1; i <= k; i++) {
+            c = order[i]
+            printf "| %-13s | %7.3f s | %7.3f s | %14.3fx | %.3fx - %.3fx | %11.3fx | %16.3fx |\n", c,
+                median(c " window"), median(c " cli"), median(c " ratio"), least[c], most[c], median(c " cpu"),
+                fastest[c] / cliFastest[c]
+        }
+    }' "$dir/rounds.txt"
+
+echo
+echo "as whole processes (medians of $rounds; start-up = the same program on an empty file):"
+awk -F, "$medians"'
+    FNR > 1 {
+        split($1, n, " "); key = n[1] " " n[2]
+        if (!(key in seen)) { seen[key] = 1; order[++k] = key }
+        add(key " " n[3] " " n[4], $4)
+    }
+    END {
+        printf "| %-13s | %9s | %11s | %12s | %10s | %11s | %16s |\n", "build", "window", "durasum-cli",
+            "window / cli", "its start", "cli start", "without start-up"
+        print "|---------------|-----------|-------------|--------------|------------|-------------|------------------|"
+        for (i = 1; i <= k; i++) {
+            c = order[i]
+            w = median(c " window_calculate file"); cl = median(c " durasum-cli file")
+            we = median(c " window_calculate empty"); ce = median(c " durasum-cli empty")
+            printf "| %-13s | %7.3f s | %9.3f s | %11.3fx | %8.3f s | %9.3f s | %15.3fx |\n", c, w, cl, w / cl,
+                we, ce, (w - we) / (cl - ce)
+        }
+    }' "$dir"/whole-*.csv
