@@ -27,24 +27,29 @@ using Bits = std::conditional_t<(sizeof(void *) >= 8), std::uint64_t, std::uint3
 inline constexpr int BITS = 8 * sizeof(Bits);
 inline constexpr int HALVES = 64 / BITS;
 
-// Two words of bits, `high` above `low`: shifted right, the high word's
-// low bits go into the low word's top, in one instruction where the target
-// has it (shrd).
-#if defined(__SIZEOF_INT128__)
-__extension__ typedef unsigned __int128 Pair128;
-using Pair = std::conditional_t<BITS == 64, Pair128, std::uint64_t>;
-#else
-using Pair = std::uint64_t;
-static_assert(BITS == 32);
+// The bits of `low` shifted right by k, the low bits of `high` (the word
+// above it) coming in at the top. On x86 it is one instruction (shrd), which
+// GCC 12 neither makes of the two shifts nor keeps in registers when the two
+// words are held as one wider number (it spills them to the stack).
+template <int k>
+[[gnu::always_inline]] constexpr Bits funnel(Bits low, Bits high) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (!std::is_constant_evaluated()) {
+        __asm__("shrd %2, %1, %0" : "+r"(low) : "r"(high), "i"(k) : "cc");
+        return low;
+    }
 #endif
+    return static_cast<Bits>(low >> k | high << (BITS - k));
+}
 
 // Bit i set when bytes i to i + 6 of BITS are all digits or colons, `next`
 // being the classes of the BITS bytes that follow.
 [[gnu::always_inline]] constexpr Bits seven_from(Bits d, Bits next) {
-    Pair w = Pair{next} << BITS | d;
-    w &= w >> 1;
-    w &= w >> 2;
-    return static_cast<Bits>(w & w >> 3);
+    const Bits d2 = d & funnel<1>(d, next);
+    const Bits next2 = next & next >> 1;
+    const Bits d4 = d2 & funnel<2>(d2, next2);
+    const Bits next4 = next2 & next2 >> 2;
+    return d4 & funnel<3>(d4, next4);
 }
 
 static_assert(seven_from(0x7F, 0) == 1);
