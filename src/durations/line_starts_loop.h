@@ -107,7 +107,24 @@ static_assert(FOUND_PER_RUN <= FOUND_PER_64);
     return static_cast<Bits>(bits >> (BITS * h));
 }
 
-template <ClassifyBytes classify, Features F>
+// Writes the FOUND_PER_RUN slots from `slots`: the texts at `p` plus the
+// places of the bits of `candidates`, in order, then anything.
+template <Features F>
+struct BitSlots {
+    [[gnu::always_inline]] static void write(char **slots, char *p, Bits candidates) {
+        for (int k = 0; k < FOUND_PER_RUN; ++k) {
+            char *text = p + lowest<F>(candidates);
+            candidates &= candidates - 1;
+            // Opaque to the compiler, which would otherwise branch, at
+            // random, to write what is left once no bit is, or gather the
+            // slots into vectors, which costs more.
+            __asm__("" : "+r"(candidates), "+r"(text));
+            slots[k] = text;
+        }
+    }
+};
+
+template <ClassifyBytes classify, Features F, typename Slots = BitSlots<F>>
 [[gnu::always_inline]] inline int Scan_Lines_By(const ScannerKind *kind, char **line, char **at, char *end,
                                                 std::int64_t *sum, std::int64_t *lines) {
     ByteClasses classes[CLASSED_RUN + 1];
@@ -170,19 +187,10 @@ template <ClassifyBytes classify, Features F>
                         candidates &= static_cast<Bits>(~Bits{0} << first << 1);
                     }
                 }
-                char **const run_slots = slot;
+                Slots::write(slot, p, candidates);
                 // cppcheck 2.10 stops at a template argument of class type.
                 // cppcheck-suppress cppcheckError
                 slot += count_bits<F>(candidates);
-                for (int k = 0; k < FOUND_PER_RUN; ++k) {
-                    char *text = p + lowest<F>(candidates);
-                    candidates &= candidates - 1;
-                    // Opaque to the compiler, which would otherwise branch,
-                    // at random, to write what is left once no bit is, or
-                    // gather the slots into vectors, which costs more.
-                    __asm__("" : "+r"(candidates), "+r"(text));
-                    run_slots[k] = text;
-                }
                 open = newlines != 0 ? p + after_last(newlines) : open;
                 if (slot > found.text + (FOUND_MAX - FOUND_PER_RUN)) {
                     found.count = static_cast<int>(slot - found.text);

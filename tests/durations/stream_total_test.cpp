@@ -152,6 +152,9 @@ const std::string kEdges[] = {
     repeated("1:00:00\n12:00:00\n", 160) + "\t 1:00:00\n",
     // Eight texts in every 64 bytes, wherever a block begins.
     repeated("1:00:00\n", 100) + "\n" + repeated("2:00:00\n", 100),
+    // Eight texts in every 64 bytes, each of a value of its own, so that a
+    // text taken twice in place of another changes the sum.
+    repeated("0:00:01\n0:00:02\n0:00:04\n0:00:08\n0:00:16\n0:00:32\n0:01:04\n0:02:08\n", 20),
     piece_ends(),
     // NULs where a plain line would be.
     repeated("3:00:00\n", 20) + "  \0 1:00:00\n1:00:00\0 5\n12:34:5\0\n \0\n1:00:00\n"s,
