@@ -37,6 +37,9 @@ static_assert(std::uint64_t{SHORT_HOURS_VALUE_MAX} * SHORT_HOURS_MAX < (std::uin
         // The bits of a word are gathered in a register: one store a word.
         std::uint64_t unread = 0;
         const int fours = (count - from < 64 ? count - from : 64) & ~3;
+        // Unrolled, so that each lane's bits go to their place by a fixed
+        // shift rather than by one of a count, which takes three steps.
+#pragma GCC unroll 16
         for (int k = 0; k < fours; k += 4) {
             char *const *at = texts + from + k;
             const __m256i x = _mm256_xor_si256(Words_At(at[0], at[1], at[2], at[3]), zero_digit);
