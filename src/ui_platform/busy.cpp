@@ -3,6 +3,7 @@
 #include "ui_platform/busy.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -32,11 +33,58 @@ struct BusyWork {
 std::mutex workLock;
 const BusyWork *awaited = nullptr;
 
-void runWork(const std::shared_ptr<BusyWork> &run) {
-    run->work(run->data);
-    const std::lock_guard<std::mutex> lock(workLock);
-    run->ended = true;
-    if (awaited == run.get()) wakeBusyWait();
+// Starting a thread takes milliseconds under Wine, about what the rest of a
+// Calculate of a small file takes: a thread whose work has ended waits for
+// the next one instead, unless another waits already. A work left running
+// keeps its thread, and the next one starts another. Never destroyed: a
+// waiting thread outlives the statics at exit, and a condition variable
+// destroyed under a waiter may wait for it for good.
+struct KeptThread {
+    std::mutex lock;
+    std::condition_variable handed;
+    bool waiting = false;            // under lock: a thread waits, or is about to, for `next`
+    std::shared_ptr<BusyWork> next;  // under lock
+};
+KeptThread &keptThread() {
+    static KeptThread *const kept = new KeptThread;
+    return *kept;
+}
+
+// Runs `run`, then each work handed on. A thread that stays says so before
+// its work is seen to end, so that the work the window starts next, even at
+// once, is handed to it.
+void runWorks(std::shared_ptr<BusyWork> run) {
+    KeptThread &kept = keptThread();
+    while (run != nullptr) {
+        run->work(run->data);
+        bool stays = false;
+        {
+            const std::lock_guard<std::mutex> lock(kept.lock);
+            stays = !kept.waiting;
+            if (stays) kept.waiting = true;
+        }
+        {
+            const std::lock_guard<std::mutex> lock(workLock);
+            run->ended = true;
+            if (awaited == run.get()) wakeBusyWait();
+        }
+        run.reset();
+        if (!stays) return;
+        std::unique_lock<std::mutex> lock(kept.lock);
+        kept.handed.wait(lock, [&kept] { return kept.next != nullptr; });
+        run = std::move(kept.next);
+    }
+}
+
+// Gives whether a waiting thread took `run`.
+bool handToKeptThread(const std::shared_ptr<BusyWork> &run) {
+    KeptThread &kept = keptThread();
+    const std::lock_guard<std::mutex> lock(kept.lock);
+    if (!kept.waiting) return false;
+    kept.waiting = false;
+    kept.next = run;
+    kept.handed.notify_one();
+    return true;
 }
 
 bool awaitedOver() {
@@ -88,10 +136,12 @@ int RunWhileBusy(int (*work)(void *data), void *data) {
         awaited = run.get();
     }
     bool started = true;
-    try {
-        std::thread(runWork, run).detach();
-    } catch (const std::system_error &) {
-        started = false;
+    if (!handToKeptThread(run)) {
+        try {
+            std::thread(runWorks, run).detach();
+        } catch (const std::system_error &) {
+            started = false;
+        }
     }
     if (started) {
         drawing = true;
