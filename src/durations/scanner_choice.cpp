@@ -53,13 +53,12 @@ const ScannerKind SCANNER_KINDS[] = {
      Scan_Lines_Avx2,
      {"avx2", Sum_Short_Hours_Avx2},
      {"avx2", Sum_Odd_Lines_Avx2}},
-    // Only the classes have a way of their own in SSE2: the readers of hours
-    // are the portable ones.
+    // The reader of odd lines is the portable one.
     {"sse2",
      has_sse2,
      {"sse2", Classify_Bytes_Sse2},
      Scan_Lines_Sse2,
-     {"portable", Sum_Short_Hours_Portable},
+     {"sse2", Sum_Short_Hours_Sse2},
      {"portable", Sum_Odd_Lines_Portable}},
 #endif
     {"portable",

@@ -1,7 +1,7 @@
 // Reading the two shapes of nearly every duration line, "H:MM:SS" and
 // "HH:MM:SS", from texts that the scanner has found start with seven digits
-// or colons, many at a time. Each way of doing it (plain words, AVX2) lives
-// in a file of its own and gives the same results.
+// or colons, many at a time. Each way of doing it (plain words, SSE2, AVX2)
+// lives in a file of its own and gives the same results.
 #pragma once
 
 #include <bit>
@@ -87,7 +87,17 @@ inline constexpr int SHORT_HOURS_MAX = 256;
 // one it does not (clearing the others' bits).
 using SumShortHours = std::int64_t (*)(char *const *texts, int count, std::uint64_t *others);
 
+// The bits of `count` unread texts kept in 32-bit words, as a 32-bit target
+// shifts them by a variable count in one instruction, given as the 64-bit
+// words of `others`: unread[0] to unread[2 * ((count + 63) / 64) - 1] are
+// read, those past the texts' bits zero.
+inline void Widen_Unread(const std::uint32_t *unread, int count, std::uint64_t *others) {
+    for (int w = 0; w < (count + 63) / 64; ++w)
+        others[w] = unread[2 * w] | std::uint64_t{unread[2 * w + 1]} << 32;
+}
+
 std::int64_t Sum_Short_Hours_Portable(char *const *texts, int count, std::uint64_t *others);
 #if defined(__x86_64__) || defined(__i386__)
+std::int64_t Sum_Short_Hours_Sse2(char *const *texts, int count, std::uint64_t *others);
 std::int64_t Sum_Short_Hours_Avx2(char *const *texts, int count, std::uint64_t *others);
 #endif

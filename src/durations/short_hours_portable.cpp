@@ -26,8 +26,7 @@ std::int64_t Sum_Short_Hours_Portable(char *const *texts, int count, std::uint64
             }
             unread[from / 32] = bits;
         }
-        for (int w = 0; w < (count + 63) / 64; ++w)
-            others[w] = unread[2 * w] | std::uint64_t{unread[2 * w + 1]} << 32;
+        Widen_Unread(unread, count, others);
         return sum;
     }
 }
