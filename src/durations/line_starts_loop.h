@@ -74,19 +74,23 @@ template <Features F>
     return static_cast<std::size_t>(__builtin_ctz(or_last));
 }
 
+// The number of texts in `candidates`, which has at most one bit in each
+// byte: a text is followed by seven digits or colons and the line feed
+// before the next, which therefore starts at least 8 bytes later.
 template <Features F>
-[[gnu::always_inline]] inline int count_bits(Bits bits) {
-    if constexpr (F.bit_count) return std::popcount(bits);
-    // Without the instruction the compiler would call a library function.
-    constexpr Bits ONES = static_cast<Bits>(~Bits{0} / 3);
-    constexpr Bits PAIRS = static_cast<Bits>(~Bits{0} / 5);
-    constexpr Bits NIBBLES = static_cast<Bits>(~Bits{0} / 17);
-    constexpr Bits BYTES = static_cast<Bits>(~Bits{0} / 255);
-    bits -= bits >> 1 & ONES;
-    bits = (bits & PAIRS) + (bits >> 2 & PAIRS);
-    bits = (bits + (bits >> 4)) & NIBBLES;
-    return static_cast<int>(static_cast<Bits>(bits * BYTES) >> (BITS - 8));
+[[gnu::always_inline]] constexpr int count_texts(Bits candidates) {
+    if constexpr (F.bit_count) return std::popcount(candidates);
+    // Without the instruction the compiler would call a library function:
+    // the bytes that are not zero are counted instead, in fewer steps than
+    // the bits.
+    constexpr Bits ONES = static_cast<Bits>(~Bits{0} / 0xFF);
+    constexpr Bits LOW7 = ONES * 0x7F;
+    const Bits tops = ((candidates & LOW7) + LOW7) | candidates;
+    return static_cast<int>(static_cast<Bits>((tops >> 7 & ONES) * ONES) >> (BITS - 8));
 }
+
+static_assert(count_texts<Features{false, false}>(0x80010200) == 3);
+static_assert(count_texts<Features{false, false}>(~Bits{0} / 0xFF * 0x81) == BITS / 8);
 
 // Where the line after the last line feed of `newlines`, one at least,
 // starts in the run.
@@ -112,6 +116,9 @@ static_assert(FOUND_PER_RUN <= FOUND_PER_64);
 template <Features F>
 struct BitSlots {
     [[gnu::always_inline]] static void write(char **slots, char *p, Bits candidates) {
+        // Unrolled: kept a loop, its count takes one of the few registers a
+        // 32-bit target has.
+#pragma GCC unroll 8
         for (int k = 0; k < FOUND_PER_RUN; ++k) {
             char *text = p + lowest<F>(candidates);
             candidates &= candidates - 1;
@@ -190,7 +197,7 @@ template <ClassifyBytes classify, Features F, typename Slots = BitSlots<F>>
                 Slots::write(slot, p, candidates);
                 // cppcheck 2.10 stops at a template argument of class type.
                 // cppcheck-suppress cppcheckError
-                slot += count_bits<F>(candidates);
+                slot += count_texts<F>(candidates);
                 open = newlines != 0 ? p + after_last(newlines) : open;
                 if (slot > found.text + (FOUND_MAX - FOUND_PER_RUN)) {
                     found.count = static_cast<int>(slot - found.text);
