@@ -16,26 +16,20 @@ inline std::uint64_t Load_Word(const char *at) {
     return word;
 }
 
-// The top bit of each byte of `low7`, a word whose bytes have no top bit,
-// that lies in [lo, hi] (0 < lo <= hi < 0x80), the other bits anything. No
-// sum carries into the next byte. A word of four bytes does on a 32-bit
-// target what one of eight does elsewhere.
+// The top bit of each byte of `word` that lies in [lo, hi] (0 < lo <= hi <
+// 0x80), and no other bit; bytes from 0x80 up are never in range. No sum
+// carries into the next byte. A word of four bytes does on a 32-bit target
+// what one of eight does elsewhere.
 template <typename Word>
-constexpr Word Word_Low7_In(Word low7, unsigned lo, unsigned hi) {
+constexpr Word Word_Bytes_In(Word word, unsigned lo, unsigned hi) {
     constexpr Word ONES = static_cast<Word>(~Word{0} / 0xFF);
+    constexpr Word HIGHS = ONES * 0x80;
+    const Word low7 = word & ~HIGHS;
     const Word at_least_lo = low7 + ONES * (0x80 - lo);
     const Word above_hi = low7 + ONES * (0x7F - hi);
     // A byte above hi is at least lo too: the top bits that differ are
     // those in range, one instruction where "and not" would take two.
-    return at_least_lo ^ above_hi;
-}
-
-// The top bit of each byte of `word` that lies in [lo, hi], and no other
-// bit; bytes from 0x80 up are never in range.
-template <typename Word>
-constexpr Word Word_Bytes_In(Word word, unsigned lo, unsigned hi) {
-    constexpr Word HIGHS = static_cast<Word>(~Word{0} / 0xFF) * 0x80;
-    return Word_Low7_In(word & ~HIGHS, lo, hi) & (~word & HIGHS);
+    return (at_least_lo ^ above_hi) & ~word & HIGHS;
 }
 
 template <typename Word>
