@@ -55,6 +55,19 @@ TEST_P(ByteClassesOf, MatchTheirDefinitionOnEveryByte) {
     }
 }
 
+TEST_P(ByteClassesOf, MatchTheirDefinitionOnEveryByteAtEveryPlaceOfARun) {
+    // A way of classing may take each place in a run its own way (a table
+    // of its own, a lane, a shift): every byte value at each of the 64, in
+    // four texts of the most runs.
+    static_assert(4 * BYTE_CLASSES_MAX_RUNS == 256);
+    for (int text = 0; text < 4; ++text) {
+        std::string bytes(64 * BYTE_CLASSES_MAX_RUNS, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>(i % 64 + 64 * static_cast<std::size_t>(text) + i / 64);
+        check_classes(bytes);
+    }
+}
+
 TEST(ScannerChoice, RefusesAnUnknownNameAndKeepsItsChoice) {
     const char *before = Current_Scanner()->name;
     for (const char *name : {"", "AVX2", "avx512", "portable "}) {
