@@ -67,14 +67,15 @@ template <bool RUNS>
     static_assert(SKIP == 8 && DIGIT == 1);  // a blank is a shift of 8 bits; a digit, bit 0
     __m256i at_sign;
     if constexpr (RUNS) {
-        // The run of blanks from `from`: the lowest byte that is not one
-        // isolated, the bytes below it set, and their SKIP bits summed, 8 a
-        // byte, which is the run's length in bits.
+        // The run of blanks from `from`: with every bit but SKIP set, a
+        // blank is all ones, and adding one carries through the run and
+        // clears just it. Its SKIP bits summed, 8 a byte, are its length in
+        // bits.
         const __m256i skips = _mm256_set1_epi8(SKIP);
-        const __m256i not_blank = _mm256_andnot_si256(_mm256_srlv_epi64(f.classes, from), skips);
-        const __m256i first_not_blank =
-            _mm256_and_si256(not_blank, _mm256_sub_epi64(_mm256_setzero_si256(), not_blank));
-        const __m256i run = _mm256_and_si256(_mm256_sub_epi64(first_not_blank, one), skips);
+        const __m256i blanks_ones =
+            _mm256_or_si256(_mm256_srlv_epi64(f.classes, from), _mm256_set1_epi8(static_cast<char>(~SKIP)));
+        const __m256i run = _mm256_and_si256(
+            _mm256_andnot_si256(_mm256_sub_epi64(blanks_ones, _mm256_set1_epi64x(-1)), blanks_ones), skips);
         at_sign = _mm256_add_epi64(from, _mm256_sad_epu8(run, _mm256_setzero_si256()));
     } else {
         at_sign = _mm256_add_epi64(from, _mm256_and_si256(_mm256_srlv_epi64(f.classes, from), eight));
