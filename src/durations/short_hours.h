@@ -79,8 +79,10 @@ inline constexpr std::uint32_t SHORT_HOURS_VALUE_MAX = 99 * 3600 + 99 * 60 + 99;
     }
 }
 
-// The most texts Sum_Short_Hours takes at once.
-inline constexpr int SHORT_HOURS_MAX = 256;
+// The most texts Sum_Short_Hours takes at once: as many as the found texts
+// of 4 KiB of the densest lines, so that the call and the setting up of
+// each run cost little beside the reading.
+inline constexpr int SHORT_HOURS_MAX = 512;
 
 // Adds up the values of those of texts[0] to texts[count - 1] that
 // Read_Short_Hours reads, and sets bit i % 64 of others[i / 64] for each

@@ -2,7 +2,7 @@
 #include "durations/short_hours.h"
 
 // A run's seconds fit 32 bits: each text adds at most SHORT_HOURS_VALUE_MAX,
-// under 2^19, and a run has at most SHORT_HOURS_MAX, 2^8, texts.
+// under 2^19, and a run has at most SHORT_HOURS_MAX, 2^9, texts.
 static_assert(std::uint64_t{SHORT_HOURS_VALUE_MAX} * SHORT_HOURS_MAX < (std::uint64_t{1} << 32));
 
 std::int64_t Sum_Short_Hours_Portable(char *const *texts, int count, std::uint64_t *others) {
