@@ -10,52 +10,67 @@
 
 namespace {
 
-#if defined(__x86_64__)
-// For each set of the 8 bytes of a word that are zero (bit g for byte g),
-// the places of the others, in order: the shuffle that packs them.
-constexpr std::array<std::uint64_t, 256> PACK_NONZERO = [] {
-    std::array<std::uint64_t, 256> table{};
-    for (unsigned zero = 0; zero < 256; ++zero) {
+using line_starts::Bits;
+using line_starts::FOUND_PER_RUN;
+
+// For each set of the FOUND_PER_RUN bytes of a word that are zero (bit g for
+// byte g), the places of the others, in order: the shuffle that packs them.
+constexpr std::array<std::uint64_t, 1 << FOUND_PER_RUN> PACK_NONZERO = [] {
+    std::array<std::uint64_t, 1 << FOUND_PER_RUN> table{};
+    for (unsigned zero = 0; zero < table.size(); ++zero) {
         int packed = 0;
-        for (unsigned g = 0; g < 8; ++g) {
+        for (unsigned g = 0; g < FOUND_PER_RUN; ++g) {
             if ((zero >> g & 1) == 0) table[zero] |= std::uint64_t{g} << (8 * packed++);
         }
     }
     return table;
 }();
 
-// The slots from vectors: as found texts stand 8 bytes apart at least, each
-// byte of the candidates has one bit at most, whose place the tables of its
-// two halves give; the bytes that have one are packed in order and widened
-// to pointers, four in each of two stores. The eight stores of one text at
-// a time would keep the processor's one store port busy.
+// The places of the bits of `candidates`, in order, a byte each: as found
+// texts stand 8 bytes apart at least, each byte of the candidates has one
+// bit at most, whose place the tables of its two halves give, and the bytes
+// that have one are packed.
+[[gnu::target("avx2")]] inline __m128i packed_places(Bits candidates) {
+    const __m128i low_place = _mm_setr_epi8(0, 0, 1, 0, 2, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i high_place = _mm_setr_epi8(0, 4, 5, 0, 6, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i bytes_before = _mm_setr_epi8(0, 8, 16, 24, 32, 40, 48, 56, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i nibble = _mm_set1_epi8(0x0F);
+    __m128i bits;
+    if constexpr (line_starts::BITS == 64) {
+        bits = _mm_set_epi64x(0, static_cast<long long>(candidates));
+    } else {
+        bits = _mm_cvtsi32_si128(static_cast<int>(candidates));
+    }
+    const __m128i places = _mm_or_si128(
+        _mm_or_si128(_mm_shuffle_epi8(low_place, _mm_and_si128(bits, nibble)),
+                     _mm_shuffle_epi8(high_place, _mm_and_si128(_mm_srli_epi16(bits, 4), nibble))),
+        bytes_before);
+    const unsigned zero = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bits, _mm_setzero_si128())));
+    const __m128i pack =
+        _mm_loadl_epi64(reinterpret_cast<const __m128i *>(&PACK_NONZERO[zero & (PACK_NONZERO.size() - 1)]));
+    return _mm_shuffle_epi8(places, pack);
+}
+
+// The slots from vectors: the places of the texts widened to pointers, four
+// in each store. The stores of one text at a time would keep the
+// processor's one store port busy.
 struct VectorSlots {
-    [[gnu::target("avx2")]] static void write(char **slots, char *p, line_starts::Bits candidates) {
-        const __m128i low_place = _mm_setr_epi8(0, 0, 1, 0, 2, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0);
-        const __m128i high_place = _mm_setr_epi8(0, 4, 5, 0, 6, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0);
-        const __m128i bytes_before = _mm_setr_epi8(0, 8, 16, 24, 32, 40, 48, 56, 0, 0, 0, 0, 0, 0, 0, 0);
-        const __m128i nibble = _mm_set1_epi8(0x0F);
-        const __m128i bits = _mm_cvtsi64_si128(static_cast<long long>(candidates));
-        const __m128i places = _mm_or_si128(
-            _mm_or_si128(_mm_shuffle_epi8(low_place, _mm_and_si128(bits, nibble)),
-                         _mm_shuffle_epi8(high_place, _mm_and_si128(_mm_srli_epi16(bits, 4), nibble))),
-            bytes_before);
-        const unsigned zero =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bits, _mm_setzero_si128())));
-        const __m128i pack = _mm_cvtsi64_si128(static_cast<long long>(PACK_NONZERO[zero & 0xFF]));
-        const __m128i packed = _mm_shuffle_epi8(places, pack);
-        const __m256i base = _mm256_set1_epi64x(reinterpret_cast<long long>(p));
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(slots),
-                            _mm256_add_epi64(base, _mm256_cvtepu8_epi64(packed)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(slots + 4),
-                            _mm256_add_epi64(base, _mm256_cvtepu8_epi64(_mm_srli_si128(packed, 4))));
+    [[gnu::target("avx2")]] static void write(char **slots, char *p, Bits candidates) {
+        const __m128i packed = packed_places(candidates);
+        if constexpr (sizeof(char *) == 8) {
+            const __m256i base = _mm256_set1_epi64x(reinterpret_cast<long long>(p));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(slots),
+                                _mm256_add_epi64(base, _mm256_cvtepu8_epi64(packed)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(slots + 4),
+                                _mm256_add_epi64(base, _mm256_cvtepu8_epi64(_mm_srli_si128(packed, 4))));
+        } else {
+            const __m128i base = _mm_set1_epi32(static_cast<int>(reinterpret_cast<std::intptr_t>(p)));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(slots),
+                             _mm_add_epi32(base, _mm_cvtepu8_epi32(packed)));
+        }
     }
 };
-static_assert(line_starts::FOUND_PER_RUN == 8);
-#else
-// A 32-bit target's words hold four texts at most, written one at a time.
-using VectorSlots = line_starts::BitSlots<line_starts::Features{true, true}>;
-#endif
+static_assert(FOUND_PER_RUN == (sizeof(char *) == 8 ? 8 : 4));
 
 }  // namespace
 
