@@ -29,6 +29,7 @@
     const __m128i ten_times = _mm_set1_epi16(10);
     // Each lane's dwords add at most SHORT_HOURS_VALUE_MAX for each of
     // SHORT_HOURS_MAX / 2 texts: within 31 bits.
+    static_assert(std::uint64_t{SHORT_HOURS_VALUE_MAX} * (SHORT_HOURS_MAX / 2) < (std::uint64_t{1} << 31));
     __m128i sums = _mm_setzero_si128();
     std::uint32_t unread[SHORT_HOURS_MAX / 32] = {};
     int i = 0;
