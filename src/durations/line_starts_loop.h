@@ -195,8 +195,6 @@ template <ClassifyBytes classify, Features F, typename Slots = BitSlots<F>>
                     }
                 }
                 Slots::write(slot, p, candidates);
-                // cppcheck 2.10 stops at a template argument of class type.
-                // cppcheck-suppress cppcheckError
                 slot += count_texts<F>(candidates);
                 open = newlines != 0 ? p + after_last(newlines) : open;
                 if (slot > found.text + (FOUND_MAX - FOUND_PER_RUN)) {
