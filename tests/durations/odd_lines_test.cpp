@@ -154,9 +154,14 @@ TEST_P(OddLinesOf, ReadHoursOfEveryLengthBeforePlainFields) {
             const int zeros = i % 2 == 0 ? digits - 1 : digits / 2;
             std::string text(static_cast<std::size_t>(zeros), '0');
             while (text.size() < static_cast<std::size_t>(digits)) text += static_cast<char>('1' + rng() % 9);
-            text += i == 7   ? ": 5:06"
-                    : i == 9 ? "::05:06"
-                             : ":" + std::to_string(10 + rng() % 90) + ":0" + std::to_string(rng() % 10);
+            if (i == 7) {
+                text += ": 5:06";
+            } else if (i == 9) {
+                text += "::05:06";
+            } else {
+                text += ':' + std::to_string(10 + rng() % 90);
+                text += ":0" + std::to_string(rng() % 10);
+            }
             text += rng() % 2 == 0 ? "\n" : " x\n";
             while (text.size() < 48) text += "1:00:00\n";
             texts.push_back(text);
