@@ -51,8 +51,12 @@ trap 'rm -rf "$dir"' EXIT INT TERM
 
 "$bin/make_corpus" --list >"$dir/shapes"
 echo "scanner: $("$bin/durasum-cli" --debug /dev/null 2>&1 >/dev/null | sed -n 's/^durasum-cli: scanner: //p')"
-[ -z "$exe" ] || echo "scanner of the Windows build: $(wine "$exe" --debug NUL 2>&1 >/dev/null | tr -d '\r' |
-    sed -n 's/^durasum-cli: scanner: //p')"
+# Through a file, not a pipe: the services the first Wine program of a
+# session starts keep its output open, and a pipe would not end.
+if [ -n "$exe" ]; then
+    wine "$exe" --debug NUL 2>"$dir/debug" >/dev/null </dev/null
+    echo "scanner of the Windows build: $(tr -d '\r' <"$dir/debug" | sed -n 's/^durasum-cli: scanner: //p')"
+fi
 set --
 while IFS="$(printf '\t')" read -r shape what; do
     file=$dir/$shape.txt
