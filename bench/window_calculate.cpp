@@ -4,11 +4,14 @@
 // for timing the whole process against durasum-cli.
 //
 // With --rounds it also totals FILE as durasum-cli does, with durasum-cli's
-// own code on this thread, and times the two in N rounds, each once a round,
-// the one that goes first taking turns: from the press to the total on the
-// screen, and from the open to the sum. Neither one's start-up counts, both
-// read the same cached file in the same process, and a change of load falls
-// on both alike. Prints each round, the program's start-up, and the medians.
+// own code on this thread, and times the two in N rounds: from the press to
+// the total on the screen, and from the open to the sum. Neither one's
+// start-up counts, and both read the same cached file in the same process.
+// A round runs each twice, as A B B A, the one that goes first taking turns
+// from round to round: a load that rises or falls steadily through a round
+// falls on both alike, and so does whatever going first or second costs.
+// Prints each round (the mean of each one's two), the program's start-up,
+// and the medians.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -44,6 +47,8 @@ Spent timed(Work work) {
     const double wall = secondsSince(start);
     return {wall, processCpuSeconds() - cpu};
 }
+
+Spent mean(Spent a, Spent b) { return {(a.wall + b.wall) / 2, (a.cpu + b.cpu) / 2}; }
 
 // Presses Calculate; gives whether a total was shown, in `shown`.
 bool calculate(char (&shown)[HMS_TEXT_SIZE]) {
@@ -87,11 +92,13 @@ int timeRounds(const char *file, int rounds) {
         const auto press = [&] { ok = calculate(shown) && ok; };
         const auto total = [&] { ok = cliTotal(file, printed) && ok; };
         if (round % 2 == 1) {
-            w = timed(press);
-            c = timed(total);
+            const Spent first = timed(press);
+            c = mean(timed(total), timed(total));
+            w = mean(first, timed(press));
         } else {
-            c = timed(total);
-            w = timed(press);
+            const Spent first = timed(total);
+            w = mean(timed(press), timed(press));
+            c = mean(first, timed(total));
         }
         if (!ok || std::strcmp(shown, printed) != 0) {
             std::fprintf(stderr, "window_calculate: round %d: the window shows %s, durasum-cli %s\n", round,

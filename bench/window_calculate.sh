@@ -7,7 +7,9 @@
 # every command runs once, in turn, so that a change of load falls on all:
 #   in one process: `window_calculate --rounds 2` times Calculate from the
 #     press to the total on the screen against durasum-cli's own total of the
-#     file in the same process, each going first once; no start-up counts;
+#     file in the same process, twice each a round as A B B A, each going
+#     first once; no start-up counts; reported as the median of the rounds'
+#     ratios, with the range its median falls in 95 times in 100;
 #   as whole processes: each program on the file and on an empty file, whose
 #     time is its start-up and end, taken off for "without start-up".
 #
@@ -19,11 +21,16 @@
 # WINDOW_BASE and WINDOW_BASE_WINDOWS, when set, are such builds of an
 # earlier commit, with this window_calculate, timed the same way in the same
 # rounds. WINDOW_RAW, when set, is a file that gets every round's times.
+# WINDOW_CPU is the processor every timed command is held to (default the
+# last one): on this shared virtual machine processors run at speeds that
+# differ by up to half and change by the second, and a program left free
+# runs the window's reading on one and durasum-cli's on another.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 linux=$(cd "${1:-build/release}" && pwd)/bin
 windows=$(cd "${2:-build/windows}" && pwd)/bin
 rounds=${3:-5}
+cpu=${WINDOW_CPU:-$(($(nproc) - 1))}
 builds=("linux new $linux" "windows new $windows")
 [ -z "${WINDOW_BASE:-}" ] || builds+=("linux base $(cd "$WINDOW_BASE" && pwd)/bin")
 [ -z "${WINDOW_BASE_WINDOWS:-}" ] || builds+=("windows base $(cd "$WINDOW_BASE_WINDOWS" && pwd)/bin")
@@ -56,15 +63,15 @@ file=$dir/dense-1gib.txt
 cat "$file" >/dev/null  # into the page cache
 
 # The command that runs program $2 of the build in $1 on the file $3, with
-# any options after it.
+# any options after it, on processor $cpu.
 command_of() {
     read -r system _ bin <<<"$1"
     local program=$2 on=$3
     shift 3
     if [ "$system" = linux ]; then
-        echo "$bin/$program $* $on"
+        echo "taskset -c $cpu $bin/$program $* $on"
     else
-        echo "wine $bin/$program.exe $* '$(winepath -w "$on")'"
+        echo "taskset -c $cpu wine $bin/$program.exe $* '$(winepath -w "$on")'"
     fi
 }
 
@@ -87,42 +94,54 @@ for round in $(seq "$rounds"); do
 done
 [ -z "${WINDOW_RAW:-}" ] || cat "$dir/rounds.txt" "$dir"/whole-*.csv >"$WINDOW_RAW"
 
-# For both reports: add() keeps values under a key, median() gives theirs.
+# For both reports: add() keeps values under a key; ranked() gives the r-th
+# smallest of them and median() their median. around(n) gives the rank r
+# such that the median of n values drawn alike lies between the r-th
+# smallest and the r-th largest 95 times in 100 whatever their spread (the
+# binomial's tails), or 0 for fewer than six values.
 medians='function add(key, value) { t[key, ++count[key]] = value }
-    function median(key,   n, a, b, x, v) {
+    function ranked(key, r,   n, a, b, x, v) {
         n = count[key]
         for (a = 1; a <= n; a++) {
             v[a] = t[key, a]
             for (b = a; b > 1 && v[b - 1] > v[b]; b--) { x = v[b]; v[b] = v[b - 1]; v[b - 1] = x }
         }
-        return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+        return v[r]
+    }
+    function median(key,   n) {
+        n = count[key]
+        return n % 2 ? ranked(key, (n + 1) / 2) : (ranked(key, n / 2) + ranked(key, n / 2 + 1)) / 2
+    }
+    function around(n,   k, tail, term) {
+        term = 0.5 ^ n; tail = term
+        for (k = 0; tail + term * (n - k) / (k + 1) <= 0.025; k++) { term *= (n - k) / (k + 1); tail += term }
+        return tail <= 0.025 ? k + 1 : 0
     }'
 
-echo "1 GiB of dense log, $rounds rounds, every command once a round in turn; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "1 GiB of dense log, $rounds rounds, every command once a round in turn, each on processor $cpu;" \
+    "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-echo "in one process (medians of $((2 * rounds)) Calculates and as many totals of durasum-cli's code):"
+echo "in one process ($((2 * rounds)) rounds of two Calculates and two totals of durasum-cli's code, A B B A):"
 # Lines: SYSTEM KIND calculate W s (cpu C s), cli W s (cpu C s), Rx; the CPU time is the
 # whole process's, the window's thread with the reading's.
 awk "$medians"'
     {
         key = $1 " " $2; if (!(key in seen)) { seen[key] = 1; order[++k] = key }
-        ratio = $4 / $10
-        add(key " window", $4); add(key " cli", $10); add(key " ratio", ratio)
+        add(key " window", $4); add(key " cli", $10); add(key " ratio", $4 / $10)
         add(key " cpu", $13 > 0 ? $7 / $13 : 0)
-        if (!(key in least) || ratio < least[key]) least[key] = ratio
-        if (!(key in most) || ratio > most[key]) most[key] = ratio
-        if (!(key in fastest) || $4 < fastest[key]) fastest[key] = $4
-        if (!(key in cliFastest) || $10 < cliFastest[key]) cliFastest[key] = $10
     }
     END {
-        printf "| %-13s | %9s | %9s | %15s | %15s | %12s | %17s |\n", "build", "Calculate", "cli total",
-            "Calculate / cli", "rounds", "CPU time", "fastest / fastest"
-        print "|---------------|-----------|-----------|-----------------|-----------------|--------------|-------------------|"
+        printf "| %-13s | %9s | %9s | %15s | %15s | %15s | %15s | %9s |\n", "build", "Calculate", "cli total",
+            "Calculate / cli", "its 95% range", "middle half", "all rounds", "CPU time"
+        print "|---------------|-----------|-----------|-----------------|-----------------|" \
+            "-----------------|-----------------|-----------|"
         for (i = 1; i <= k; i++) {
-            c = order[i]
-            printf "| %-13s | %7.3f s | %7.3f s | %14.3fx | %.3fx - %.3fx | %11.3fx | %16.3fx |\n", c,
-                median(c " window"), median(c " cli"), median(c " ratio"), least[c], most[c], median(c " cpu"),
-                fastest[c] / cliFastest[c]
+            c = order[i]; n = count[c " ratio"]; r = around(n)
+            range = r ? sprintf("%.3fx - %.3fx", ranked(c " ratio", r), ranked(c " ratio", n + 1 - r)) : "-"
+            q = int((n + 3) / 4)
+            printf "| %-13s | %7.3f s | %7.3f s | %14.3fx | %15s | %.3fx - %.3fx | %.3fx - %.3fx | %8.3fx |\n",
+                c, median(c " window"), median(c " cli"), median(c " ratio"), range, ranked(c " ratio", q),
+                ranked(c " ratio", n + 1 - q), ranked(c " ratio", 1), ranked(c " ratio", n), median(c " cpu")
         }
     }' "$dir/rounds.txt"
 
