@@ -5,13 +5,14 @@
 # window_calculate.exe under Wine, on a virtual X display with a window
 # manager, against its durasum-cli.exe. Two ways, both in rounds in which
 # every command runs once, in turn, so that a change of load falls on all:
-#   in one process: `window_calculate --rounds 2` times Calculate from the
+#   in one process: `window_calculate --rounds 4` times Calculate from the
 #     press to the total on the screen against durasum-cli's own total of the
 #     file in the same process, twice each a round as A B B A, each going
 #     first once; no start-up counts; reported as the median of the rounds'
 #     ratios, with the range its median falls in 95 times in 100;
 #   as whole processes: each program on the file and on an empty file, whose
-#     time is its start-up and end, taken off for "without start-up".
+#     time is its start-up and end, taken off for "without start-up"; the
+#     ratios are each round's, so that a round's load falls on both.
 #
 # usage: bench/window_calculate.sh [BUILD_DIR [WINDOWS_BUILD_DIR [ROUNDS]]]
 #   BUILD_DIR: a Release build with -DDURASUM_BENCHMARKS=ON (default build/release)
@@ -87,7 +88,7 @@ done
 for round in $(seq "$rounds"); do
     for build in "${builds[@]}"; do
         read -r system kind _ <<<"$build"
-        eval "$(command_of "$build" window_calculate "$file" --rounds 2)" | tr -d '\r' |
+        eval "$(command_of "$build" window_calculate "$file" --rounds 4)" | tr -d '\r' |
             sed -n "s/^round [0-9]*: /$system $kind /p" >>"$dir/rounds.txt"
     done
     hyperfine -N --style none --runs 1 --export-csv "$dir/whole-$round.csv" "$@" >/dev/null
@@ -121,47 +122,61 @@ medians='function add(key, value) { t[key, ++count[key]] = value }
 echo "1 GiB of dense log, $rounds rounds, every command once a round in turn, each on processor $cpu;" \
     "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-echo "in one process ($((2 * rounds)) rounds of two Calculates and two totals of durasum-cli's code, A B B A):"
-# Lines: SYSTEM KIND calculate W s (cpu C s), cli W s (cpu C s), Rx; the CPU time is the
-# whole process's, the window's thread with the reading's.
+echo "in one process ($((4 * rounds)) rounds of two Calculates and two totals of durasum-cli's code, A B B A):"
+# Lines: SYSTEM KIND calculate W s (cpu C s), cli W s (cpu C s), Rx. The CPU
+# time is the whole process's, the window's thread with the reading's; where
+# the processor is shared, it leaves out the time spent waiting for it.
 awk "$medians"'
     {
         key = $1 " " $2; if (!(key in seen)) { seen[key] = 1; order[++k] = key }
-        add(key " window", $4); add(key " cli", $10); add(key " ratio", $4 / $10)
-        add(key " cpu", $13 > 0 ? $7 / $13 : 0)
+        add(key " wall window", $4); add(key " wall cli", $10); add(key " wall ratio", $4 / $10)
+        add(key " CPU window", $7); add(key " CPU cli", $13); add(key " CPU ratio", $13 > 0 ? $7 / $13 : 0)
     }
+    function spread(c, low, high) { return sprintf("%.3fx - %.3fx", ranked(c, low), ranked(c, high)) }
     END {
-        printf "| %-13s | %9s | %9s | %15s | %15s | %15s | %15s | %9s |\n", "build", "Calculate", "cli total",
-            "Calculate / cli", "its 95% range", "middle half", "all rounds", "CPU time"
-        print "|---------------|-----------|-----------|-----------------|-----------------|" \
-            "-----------------|-----------------|-----------|"
+        printf "| %-13s | %4s | %9s | %9s | %15s | %15s | %15s | %15s |\n", "build", "time", "Calculate",
+            "cli total", "Calculate / cli", "its 95% range", "middle half", "all rounds"
+        print "|---------------|------|-----------|-----------|-----------------|-----------------|" \
+            "-----------------|-----------------|"
         for (i = 1; i <= k; i++) {
-            c = order[i]; n = count[c " ratio"]; r = around(n)
-            range = r ? sprintf("%.3fx - %.3fx", ranked(c " ratio", r), ranked(c " ratio", n + 1 - r)) : "-"
-            q = int((n + 3) / 4)
-            printf "| %-13s | %7.3f s | %7.3f s | %14.3fx | %15s | %.3fx - %.3fx | %.3fx - %.3fx | %8.3fx |\n",
-                c, median(c " window"), median(c " cli"), median(c " ratio"), range, ranked(c " ratio", q),
-                ranked(c " ratio", n + 1 - q), ranked(c " ratio", 1), ranked(c " ratio", n), median(c " cpu")
+            for (m = 1; m <= 2; m++) {
+                c = order[i] " " (m == 1 ? "wall" : "CPU"); r = c " ratio"; n = count[r]; a = around(n)
+                q = int((n + 3) / 4)
+                printf "| %-13s | %4s | %7.3f s | %7.3f s | %14.3fx | %15s | %15s | %15s |\n", order[i],
+                    m == 1 ? "wall" : "CPU", median(c " window"), median(c " cli"), median(r),
+                    a ? spread(r, a, n + 1 - a) : "-", spread(r, q, n + 1 - q), spread(r, 1, n)
+            }
         }
     }' "$dir/rounds.txt"
 
 echo
-echo "as whole processes (medians of $rounds; start-up = the same program on an empty file):"
+echo "as whole processes (medians of $rounds rounds; start-up = the same program on an empty file):"
+# A round's CSV has one line a command: NAME (SYSTEM KIND PROGRAM FILE), and its time.
 awk -F, "$medians"'
+    FNR == 1 { rounds[++r] = FILENAME }
     FNR > 1 {
         split($1, n, " "); key = n[1] " " n[2]
         if (!(key in seen)) { seen[key] = 1; order[++k] = key }
-        add(key " " n[3] " " n[4], $4)
+        took[FILENAME, key " " n[3] " " n[4]] = $4
     }
     END {
-        printf "| %-13s | %9s | %11s | %12s | %10s | %11s | %16s |\n", "build", "window", "durasum-cli",
-            "window / cli", "its start", "cli start", "without start-up"
-        print "|---------------|-----------|-------------|--------------|------------|-------------|------------------|"
         for (i = 1; i <= k; i++) {
             c = order[i]
-            w = median(c " window_calculate file"); cl = median(c " durasum-cli file")
-            we = median(c " window_calculate empty"); ce = median(c " durasum-cli empty")
-            printf "| %-13s | %7.3f s | %9.3f s | %11.3fx | %8.3f s | %9.3f s | %15.3fx |\n", c, w, cl, w / cl,
-                we, ce, (w - we) / (cl - ce)
+            for (j = 1; j <= r; j++) {
+                w = took[rounds[j], c " window_calculate file"]; cl = took[rounds[j], c " durasum-cli file"]
+                we = took[rounds[j], c " window_calculate empty"]; ce = took[rounds[j], c " durasum-cli empty"]
+                add(c " window", w); add(c " cli", cl); add(c " window start", we); add(c " cli start", ce)
+                add(c " ratio", w / cl); add(c " net", (w - we) / (cl - ce))
+            }
+        }
+        printf "| %-13s | %9s | %11s | %12s | %10s | %11s | %16s | %15s |\n", "build", "window", "durasum-cli",
+            "window / cli", "its start", "cli start", "without start-up", "its rounds"
+        print "|---------------|-----------|-------------|--------------|------------|-------------|" \
+            "------------------|-----------------|"
+        for (i = 1; i <= k; i++) {
+            c = order[i]
+            printf "| %-13s | %7.3f s | %9.3f s | %11.3fx | %8.3f s | %9.3f s | %15.3fx | %.3fx - %.3fx |\n", c,
+                median(c " window"), median(c " cli"), median(c " ratio"), median(c " window start"),
+                median(c " cli start"), median(c " net"), ranked(c " net", 1), ranked(c " net", r)
         }
     }' "$dir"/whole-*.csv
