@@ -1,3 +1,4 @@
+#include <bit>
 #include <cstdint>
 
 #include "durations/byte_classes.h"
@@ -6,16 +7,8 @@
 
 namespace {
 
-// The classes of eight bytes, a bit each.
-struct Group {
-    std::uint32_t newline;
-    std::uint32_t digit_colon;
-    std::uint32_t blank;
-};
-
 #if __SIZEOF_POINTER__ >= 8
-// A 64-bit target classes the eight bytes in one word.
-using Counts = std::uint64_t;
+// A 64-bit target classes eight bytes in one word.
 
 // The top bits of the bytes of a word gathered into its lowest bits.
 constexpr std::uint32_t gather(std::uint64_t tops) {
@@ -24,27 +17,34 @@ constexpr std::uint32_t gather(std::uint64_t tops) {
 
 static_assert(gather(std::uint64_t{0x8000800000000080}) == 0xA1);
 
-// Line feeds are counted a byte at a time in the bytes of the word, added to
-// *newline_bytes.
-[[gnu::always_inline]] inline Group group_at(const char *at, Counts *newline_bytes) {
-    const std::uint64_t word = Load_Word(at);
-    const std::uint64_t newline = Word_Bytes_In(word, '\n', '\n');
-    *newline_bytes += newline >> 7;
-    return Group{gather(newline), gather(Word_Bytes_In(word, '0', ':')), gather(Word_Blanks(word))};
-}
-
-constexpr int newlines_in(Counts newline_bytes) {
+// Classes the 64 bytes at `at` into *out; gives their line feeds, which
+// are counted a byte at a time in the bytes of a word and summed once, as a
+// count of set bits takes a library call where the processor has no
+// instruction for it.
+int classify_run(const char *at, ByteClasses *out) {
+    std::uint64_t newline_bytes = 0;
+    ByteClasses k{0, 0, 0};
+#pragma GCC unroll 8
+    for (int shift = 0; shift < 64; shift += 8, at += 8) {
+        const std::uint64_t word = Load_Word(at);
+        const std::uint64_t newline = Word_Bytes_In(word, '\n', '\n');
+        newline_bytes += newline >> 7;
+        k.newline |= std::uint64_t{gather(newline)} << shift;
+        k.digit_colon |= std::uint64_t{gather(Word_Bytes_In(word, '0', ':'))} << shift;
+        k.blank |= std::uint64_t{gather(Word_Blanks(word))} << shift;
+    }
+    *out = k;
     return static_cast<int>((newline_bytes * 0x0101010101010101ULL) >> 56);
 }
 #else
 // A 32-bit target takes each byte's classes from a table: classing a word
-// of four takes it as many steps as one of eight would, and then half as
-// many bytes' bits are gathered at a time. Byte k of eight has table k,
-// whose entries hold the classes where gather() takes them: a line feed at
-// bit 8 * (k % 4) + 4 * (k / 4), a digit or colon one above, a blank two
-// above. 8 KiB in all.
-using Counts = std::uint32_t;
-
+// of four takes it as many steps as one of eight would. Byte k of eight
+// has table k, whose entries hold the classes where the run's words want
+// them: a line feed at bit k, a digit or colon at 8 + k, a blank at 16 + k,
+// and a line feed again, as a count, at bit 24. The entries of eight bytes
+// share no class bit, so their sum is the eight bytes' class bytes and
+// their count of line feeds: each class byte is stored as it is, with no
+// steps to gather its bits. 8 KiB in all.
 struct ByteTables {
     std::uint32_t of[8][256];
 };
@@ -54,10 +54,10 @@ constexpr ByteTables byte_tables() {
     for (int k = 0; k < 8; ++k) {
         for (int b = 0; b < 256; ++b) {
             const char c = static_cast<char>(b);
-            const std::uint32_t bits = std::uint32_t{c == '\n'} |
-                                       std::uint32_t{is_digit(c) || c == ':'} << 1 |
-                                       std::uint32_t{is_blank(c)} << 2;
-            tables.of[k][b] = bits << (8 * (k % 4) + 4 * (k / 4));
+            tables.of[k][b] =
+                (std::uint32_t{c == '\n'} << k | std::uint32_t{is_digit(c) || c == ':'} << (8 + k) |
+                 std::uint32_t{is_blank(c)} << (16 + k)) +
+                (std::uint32_t{c == '\n'} << 24);
         }
     }
     return tables;
@@ -65,70 +65,43 @@ constexpr ByteTables byte_tables() {
 
 constexpr ByteTables BYTE_TABLES = byte_tables();
 
-// Bits 0 and 4 of the bytes of a word gathered by one multiplication into
-// bits 0 to 7: the products of no two bits meet below bit 32.
-constexpr std::uint32_t gather(std::uint32_t placed) { return (placed * 0x01020408U) >> 24; }
-
-static_assert(gather(0x01101110) == 0x7A && gather(0x11111111) == 0xFF);
 // A line feed (a blank too) as byte 5, a space as byte 3, a colon as byte
 // 4, a carriage return as byte 7; a slash and 0x8A in no class.
-static_assert(BYTE_TABLES.of[5][0x0A] == 0x5000 && BYTE_TABLES.of[3][0x20] == 0x4000000 &&
-              BYTE_TABLES.of[4][0x3A] == 0x20 && BYTE_TABLES.of[7][0x0D] == 0x40000000 &&
+static_assert(BYTE_TABLES.of[5][0x0A] == 0x01200020 && BYTE_TABLES.of[3][0x20] == 0x80000 &&
+              BYTE_TABLES.of[4][0x3A] == 0x1000 && BYTE_TABLES.of[7][0x0D] == 0x800000 &&
               BYTE_TABLES.of[0][0x2F] == 0 && BYTE_TABLES.of[0][0x8A] == 0);
 
-// Line feeds are counted in the nibbles of *newline_nibbles.
-[[gnu::always_inline]] inline Group group_at(const char *at, Counts *newline_nibbles) {
-    const auto *bytes = reinterpret_cast<const unsigned char *>(at);
-    std::uint32_t placed = 0;
-#pragma GCC unroll 8
-    for (int k = 0; k < 8; ++k) placed |= BYTE_TABLES.of[k][bytes[k]];
-    constexpr std::uint32_t CLASS = 0x11111111;
-    const std::uint32_t newline = placed & CLASS;
-    *newline_nibbles += newline;
-    return Group{gather(newline), gather(placed >> 1 & CLASS), gather(placed >> 2 & CLASS)};
-}
+// Where byte g of a word of classes lies in memory.
+constexpr int byte_place(int g) { return std::endian::native == std::endian::little ? g : 7 - g; }
 
-constexpr int newlines_in(Counts newline_nibbles) {
-    constexpr std::uint32_t LOW = 0x0F0F0F0F;
-    return static_cast<int>((((newline_nibbles & LOW) + (newline_nibbles >> 4 & LOW)) * 0x01010101U) >> 24);
+// Classes the 64 bytes at `at` into *out; gives their line feeds.
+int classify_run(const char *at, ByteClasses *out) {
+    // Written a byte at a time: the line loop reads them whole only after
+    // the run of many, when the stores have long been done.
+    auto *const newline = reinterpret_cast<unsigned char *>(&out->newline);
+    auto *const digit_colon = reinterpret_cast<unsigned char *>(&out->digit_colon);
+    auto *const blank = reinterpret_cast<unsigned char *>(&out->blank);
+    const auto *bytes = reinterpret_cast<const unsigned char *>(at);
+    std::uint32_t newlines = 0;
+    // Unrolled, so that each class byte is stored at a fixed place.
+#pragma GCC unroll 8
+    for (int g = 0; g < 8; ++g, bytes += 8) {
+        std::uint32_t placed = 0;
+#pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k) placed += BYTE_TABLES.of[k][bytes[k]];
+        newline[byte_place(g)] = static_cast<unsigned char>(placed);
+        digit_colon[byte_place(g)] = static_cast<unsigned char>(placed >> 8);
+        blank[byte_place(g)] = static_cast<unsigned char>(placed >> 16);
+        newlines += placed >> 24;
+    }
+    return static_cast<int>(newlines);
 }
 #endif
 
 }  // namespace
 
 int Classify_Bytes_Portable(const char *at, int count, ByteClasses *out) {
-    // The line feeds of a run are summed once, as a count of set bits takes
-    // a library call where the processor has no instruction for it: a run
-    // has at most 8 in each byte or nibble that counts them.
     int newlines = 0;
-    for (int c = 0; c < count; ++c) {
-        Counts newline_counts = 0;
-        // Each class is put together in 32-bit halves: a 32-bit target would
-        // otherwise shift and combine pairs of registers.
-        std::uint32_t newline[2] = {0, 0};
-        std::uint32_t digit_colon[2] = {0, 0};
-        std::uint32_t blank[2] = {0, 0};
-#pragma GCC unroll 2
-        for (int h = 0; h < 2; ++h) {
-            // Not unrolled on a 32-bit target, where it takes fewer steps
-            // rolled: its registers are too few for the groups side by side,
-            // and a shift by a count is one instruction.
-#if __SIZEOF_POINTER__ >= 8
-#pragma GCC unroll 4
-#else
-#pragma GCC unroll 1
-#endif
-            for (int shift = 0; shift < 32; shift += 8, at += 8) {
-                const Group k = group_at(at, &newline_counts);
-                newline[h] |= k.newline << shift;
-                digit_colon[h] |= k.digit_colon << shift;
-                blank[h] |= k.blank << shift;
-            }
-        }
-        out[c] = ByteClasses{newline[0] | std::uint64_t{newline[1]} << 32,
-                             digit_colon[0] | std::uint64_t{digit_colon[1]} << 32,
-                             blank[0] | std::uint64_t{blank[1]} << 32};
-        newlines += newlines_in(newline_counts);
-    }
+    for (int c = 0; c < count; ++c, at += 64) newlines += classify_run(at, &out[c]);
     return newlines;
 }
