@@ -14,33 +14,34 @@
 inline constexpr std::uint32_t SHORT_HOURS_VALUE_MAX = 99 * 3600 + 99 * 60 + 99;
 
 // Read_Short_Hours on a 32-bit target, which has no 64-bit registers: the
-// eight bytes are read as two words of four and the same steps done on each
-// half. A carry out of the low half's last byte, which the whole word would
-// pass on, comes only from a byte that has its top bit already.
+// eight bytes are read as two words of four. Where byte 1 is a colon the
+// text can only be "H:MM:SS", which is then read as "0H:MM:SS": its first
+// word is shifted by a byte, and its second is loaded a byte earlier, which
+// gives the shifted word without putting together the halves of a shift.
 [[gnu::always_inline]] inline bool Read_Short_Hours_In_Halves(const char *text, std::uint32_t *seconds) {
     constexpr std::uint32_t ONES = 0x01010101;
     constexpr std::uint32_t HIGHS = ONES * 0x80;
     constexpr std::uint32_t TENS = ONES * 0x76;  // 10 + 0x76 = 0x80
-    std::uint32_t lo = 0;
-    std::uint32_t hi = 0;
-    std::memcpy(&lo, text, 4);
-    std::memcpy(&hi, text + 4, 4);
-    if constexpr (std::endian::native == std::endian::big) {
-        lo = __builtin_bswap32(lo);
-        hi = __builtin_bswap32(hi);
-    }
-    // Digits become 0 to 9, colons 10; colons at bytes 1 and 4 are "H:MM:SS".
-    lo ^= ONES * '0';
-    hi ^= ONES * '0';
-    const std::uint32_t tens_lo = (lo + TENS) & HIGHS;
-    const std::uint32_t tens_hi = ((hi & 0x00FFFFFF) + (TENS & 0x00FFFFFF)) & HIGHS;
-    const auto one_digit = static_cast<std::uint32_t>(tens_lo == 0x00008000 && tens_hi == 0x00000080);
-    const std::uint32_t hh_lo = lo << (8 * one_digit);
-    const std::uint32_t hh_hi = (hi << (8 * one_digit)) | ((lo >> 24) & (0 - one_digit));
-    if (((hh_lo | (hh_lo + TENS)) & HIGHS) != 0x00800000 || ((hh_hi | (hh_hi + TENS)) & HIGHS) != 0x00008000)
+    const auto word_at = [](const char *at) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, at, 4);
+        if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
+        // Digits become 0 to 9, colons 10.
+        return word ^ (ONES * '0');
+    };
+    const std::uint32_t first = word_at(text);
+    const auto one_digit = static_cast<std::uint32_t>((first & 0xFF00) == 0x0A00);
+    const std::uint32_t lo = first << (8 * one_digit);
+    const std::uint32_t hi = word_at(text + 4 - one_digit);
+    // Colons at bytes 2 and 5, digits elsewhere. Only bytes of 10 have the
+    // top bit after adding TENS, as no byte but the last, whose carry falls
+    // off, is above 10; a byte from 0x80 up has it before.
+    if ((((lo | (lo + TENS)) & HIGHS) ^ 0x00800000) != 0 || (((hi | (hi + TENS)) & HIGHS) ^ 0x00008000) != 0)
         return false;
-    const std::uint32_t pairs_lo = hh_lo * 10 + ((hh_lo >> 8) | (hh_hi << 24));
-    const std::uint32_t pairs_hi = hh_hi * 10 + (hh_hi >> 8);
+    // Each pair is ten times its first digit plus its second: hours in byte
+    // 0 and minutes in 3 of the first word, seconds in byte 2 of the second.
+    const std::uint32_t pairs_lo = lo * 10 + ((lo >> 8) | (hi << 24));
+    const std::uint32_t pairs_hi = hi * 10 + (hi >> 8);
     *seconds = (pairs_lo & 0xFF) * 3600 + (pairs_lo >> 24) * 60 + ((pairs_hi >> 16) & 0xFF);
     return true;
 }

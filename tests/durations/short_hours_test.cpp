@@ -64,6 +64,37 @@ TEST_P(ShortHoursOf, ReadTheTwoShapesAndLeaveEveryOtherText) {
     }
 }
 
+// The reading of a 32-bit target, in two words of four bytes, is built on
+// every target, so that a 64-bit one tests it too: every digit or colon at
+// each of the first seven places of texts of both shapes, each with every
+// eighth byte.
+TEST(ShortHoursInHalves, ReadTheTwoShapesAndLeaveEveryOtherText) {
+    int read = 0;
+    for (const std::string base : {"12:34:56", "1:23:456", "99:99:99", "0:00:00:"}) {
+        for (int place = 0; place < 7; ++place) {
+            for (const char c : std::string("0123456789:")) {
+                for (int last = 0; last < 256; ++last) {
+                    std::string text = base;
+                    text[static_cast<std::size_t>(place)] = c;
+                    text[7] = static_cast<char>(last);
+                    std::int64_t hours = 0;
+                    int minutes = 0, seconds = 0;
+                    const bool want =
+                        is_short_shape(text) && Scan_HMS(text.c_str(), &hours, &minutes, &seconds) == 3;
+                    std::uint32_t value = 0;
+                    ASSERT_EQ(Read_Short_Hours_In_Halves(text.c_str(), &value), want) << text;
+                    if (want) {
+                        EXPECT_EQ(value, hours * 3600 + minutes * 60 + seconds) << text;
+                    }
+                    read += want;
+                }
+            }
+        }
+    }
+    // Both shapes were among them, not only texts left.
+    EXPECT_GT(read, 10000);
+}
+
 TEST_P(ShortHoursOf, AddTheLargestValuesOfAFullRunExactly) {
     // A full run of the largest value each shape can have, with one text in
     // the other shape and one that is neither at the ends of a word of bits.
