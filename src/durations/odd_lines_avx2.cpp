@@ -53,13 +53,11 @@ struct LaneField {
     __m256i end;        // the bit offset after the field
     __m256i value;      // signed, in the whole lane
     __m256i converted;  // 1 or 0
-    __m256i unsure;     // not 0 where the reading cannot tell the field
 };
 
 // Reads at most one blank where `RUNS` is false, for lanes that never have
-// two blanks in a row, else runs of blanks (then `unsure` where the field
-// may go on past the eight bytes): the runs cost some ten instructions a
-// line, and few lines have them.
+// two blanks in a row, else runs of blanks: the runs cost a few
+// instructions a field, and few lines have them.
 template <bool RUNS>
 [[gnu::target("avx2"), gnu::always_inline]] inline LaneField read_field(const FieldBytes &f, __m256i from) {
     const __m256i one = _mm256_set1_epi64x(1);
@@ -88,28 +86,15 @@ template <bool RUNS>
     const __m256i digits = _mm256_srlv_epi64(f.classes, at_digits);
     const __m256i values = _mm256_srlv_epi64(f.value, at_digits);
     const __m256i converted = _mm256_and_si256(digits, one);
-    const __m256i two = _mm256_andnot_si256(_mm256_srli_epi64(sign, 3),
-                                            _mm256_and_si256(_mm256_srli_epi64(digits, 8), converted));
+    // Two digits where the field starts with two, not with a sign.
+    const __m256i two =
+        _mm256_and_si256(_mm256_and_si256(sign_classes, _mm256_srli_epi64(sign_classes, 8)), one);
     // The first digit, weighed 1 alone or 10 before a second, weighed 1, in
     // the lane's low word.
     const __m256i weights = _mm256_add_epi64(_mm256_mul_epu32(two, _mm256_set1_epi64x(0x0109)), one);
     const __m256i magnitude = _mm256_maddubs_epi16(values, weights);
     const __m256i end = _mm256_add_epi64(at_digits, _mm256_slli_epi64(_mm256_add_epi64(converted, two), 3));
-    __m256i unsure;
-    if constexpr (RUNS) {
-        // The last byte looked at, the one after the first digit (or the
-        // first digit's place, where none converted or a sign stands
-        // before it), must lie in the eight.
-        const __m256i last_seen = _mm256_add_epi64(
-            at_digits, _mm256_slli_epi64(_mm256_andnot_si256(_mm256_srli_epi64(sign, 3), converted), 3));
-        unsure = _mm256_cmpgt_epi64(last_seen, _mm256_set1_epi64x(63));
-    } else {
-        // One blank, then a sign and two digits at most, lie in the eight
-        // bytes however far along the field starts.
-        unsure = _mm256_setzero_si256();
-    }
-    return LaneField{end, _mm256_sub_epi64(_mm256_xor_si256(magnitude, negative), negative), converted,
-                     unsure};
+    return LaneField{end, _mm256_sub_epi64(_mm256_xor_si256(magnitude, negative), negative), converted};
 }
 
 // The minutes and the seconds after the hours' colon, in each lane.
@@ -127,18 +112,24 @@ template <bool RUNS>
     const LaneField minutes = read_field<RUNS>(f, _mm256_set1_epi64x(8));
     const __m256i minutes_colon =
         _mm256_and_si256(_mm256_srli_epi64(_mm256_srlv_epi64(f.classes, minutes.end), 1), minutes.converted);
-    const LaneField seconds =
-        read_field<RUNS>(f, _mm256_add_epi64(minutes.end, _mm256_slli_epi64(minutes_colon, 3)));
-    // What cannot be told matters only where the conversion reads it: the
-    // minutes after the hours' colon, the seconds after the minutes'. With
-    // runs of blanks the byte at the minutes' end, looked at for a colon,
-    // must lie in the eight bytes too; with one blank at most it always does.
-    __m256i minutes_unsure = minutes.unsure;
-    if constexpr (RUNS) minutes_unsure = _mm256_cmpgt_epi64(minutes.end, _mm256_set1_epi64x(63));
-    const __m256i seconds_unsure =
-        RUNS ? _mm256_and_si256(seconds.unsure, _mm256_cmpeq_epi64(minutes_colon, one)) : seconds.unsure;
-    const __m256i unsure = _mm256_and_si256(_mm256_cmpeq_epi64(hours_colon, one),
-                                            _mm256_or_si256(minutes_unsure, seconds_unsure));
+    // Read after the minutes' colon, or where there is none, to no use.
+    const LaneField seconds = read_field<RUNS>(f, _mm256_add_epi64(minutes.end, _mm256_set1_epi64x(8)));
+    // One blank, then a sign and two digits at most, lie in the eight bytes
+    // however far along a field starts. A lane's runs of blanks may take
+    // its fields past them, but the conversion never looks past a byte of
+    // no class (the line feed, say): where one lies in the eight, the
+    // reading is the conversion's. The eight bytes are always read from the
+    // text, none of them filled in by a shift.
+    __m256i unsure = _mm256_setzero_si256();
+    if constexpr (RUNS) {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i skips = _mm256_and_si256(f.classes, _mm256_set1_epi8(SKIP));
+        const __m256i no_runs =
+            _mm256_cmpeq_epi64(_mm256_and_si256(skips, _mm256_srli_epi64(skips, 8)), zero);
+        const __m256i no_stop = _mm256_cmpeq_epi64(_mm256_cmpeq_epi8(f.classes, zero), zero);
+        unsure =
+            _mm256_and_si256(_mm256_cmpeq_epi64(hours_colon, one), _mm256_andnot_si256(no_runs, no_stop));
+    }
     return LaneFields{minutes, seconds, minutes_colon, unsure};
 }
 
@@ -168,7 +159,9 @@ struct FourLines {
     unsigned left;  // bit k set where the text of lane k is left
 };
 
-// What the four lines add, from their hours and fields.
+// What the four lines add, from their hours and fields. Hours of eight
+// digits or fewer (`FIT`) are below INT_MAX, and none is too long.
+template <bool FIT>
 [[gnu::target("avx2"), gnu::always_inline]] inline FourLines four_of(const LaneFields &fields, __m256i hours,
                                                                      __m256i hours_length, __m256i too_long,
                                                                      __m256i hours_colon) {
@@ -179,9 +172,11 @@ struct FourLines {
     const __m256i fields_ones =
         _mm256_and_si256(hours_colon, _mm256_and_si256(fields.minutes_colon, fields.seconds.converted));
     const __m256i three = _mm256_and_si256(_mm256_cmpeq_epi64(fields_ones, one), some_hours);
-    const __m256i left =
-        _mm256_or_si256(_mm256_or_si256(too_long, _mm256_and_si256(fields.unsure, some_hours)),
-                        _mm256_and_si256(three, _mm256_cmpgt_epi64(hours, _mm256_set1_epi64x(INT_MAX))));
+    __m256i left = _mm256_and_si256(fields.unsure, some_hours);
+    if constexpr (!FIT)
+        left =
+            _mm256_or_si256(_mm256_or_si256(too_long, left),
+                            _mm256_and_si256(three, _mm256_cmpgt_epi64(hours, _mm256_set1_epi64x(INT_MAX))));
     const __m256i value =
         _mm256_add_epi64(_mm256_add_epi64(_mm256_mul_epu32(hours, _mm256_set1_epi64x(3600)),
                                           _mm256_mul_epi32(fields.minutes.value, _mm256_set1_epi64x(60))),
@@ -206,6 +201,7 @@ static_assert(DIGIT == 1 && COLON == 2);
 // What four lines of hours and ":MM:SS" add: the minutes' digit pair is
 // weighed from the byte after the colon, the seconds' from the fifth byte,
 // then both in seconds, one in each half of the lane.
+template <bool FIT>
 [[gnu::target("avx2"), gnu::always_inline]] inline FourLines four_plain(const FieldBytes &f, __m256i hours) {
     const __m256i minutes = _mm256_maddubs_epi16(_mm256_srli_epi64(f.value, 8), _mm256_set1_epi64x(0x010A));
     const __m256i seconds = _mm256_maddubs_epi16(f.value, _mm256_set1_epi64x(0x010A00000000LL));
@@ -214,6 +210,7 @@ static_assert(DIGIT == 1 && COLON == 2);
     const __m256i value = _mm256_add_epi64(
         _mm256_add_epi64(_mm256_mul_epu32(hours, _mm256_set1_epi64x(3600)), _mm256_srli_epi64(parts, 32)),
         _mm256_and_si256(parts, _mm256_set1_epi64x(0xFFFFFFFFLL)));
+    if constexpr (FIT) return FourLines{value, 0};
     const __m256i left = _mm256_cmpgt_epi64(hours, _mm256_set1_epi64x(INT_MAX));
     return FourLines{_mm256_andnot_si256(left, value),
                      static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(left)))};
@@ -307,6 +304,7 @@ struct WideHours {
 // The fields of four lines once their hours are known: the fields' bytes,
 // hours' lengths of eight digits at most, or sixteen, where the fields
 // start at the third word, are all that is taken from memory again.
+template <bool FIT>
 [[gnu::target("avx2"), gnu::always_inline]] inline FourLines fields_of_four(const FieldBytes &f,
                                                                             __m256i hours,
                                                                             __m256i hours_length,
@@ -317,15 +315,15 @@ struct WideHours {
                          static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(too_long)))};
     // Long hours are nearly always followed by ":MM:SS": where all four are,
     // the fields are read from their places.
-    if (all_plain(f, hours_length)) return four_plain(f, hours);
+    if (all_plain(f, hours_length)) return four_plain<FIT>(f, hours);
 
     // Runs of blanks are read only where a lane has two blanks in a row;
     // each way has its own copy of what follows, so that neither waits on
     // the other's registers.
     const __m256i skips = _mm256_and_si256(f.classes, _mm256_set1_epi8(SKIP));
     if (!_mm256_testz_si256(skips, _mm256_srli_epi64(skips, 8)))
-        return four_of(read_fields<true>(f, hours_colon), hours, hours_length, too_long, hours_colon);
-    return four_of(read_fields<false>(f, hours_colon), hours, hours_length, too_long, hours_colon);
+        return four_of<FIT>(read_fields<true>(f, hours_colon), hours, hours_length, too_long, hours_colon);
+    return four_of<FIT>(read_fields<false>(f, hours_colon), hours, hours_length, too_long, hours_colon);
 }
 
 // Hours of sixteen digits or more in some lane: the third word tells where
@@ -340,7 +338,7 @@ struct WideHours {
     const __m256i sixteen_only = _mm256_cmpeq_epi64(
         _mm256_or_si256(hours_length, _mm256_slli_epi64(third_run, 5)), _mm256_set1_epi64x(16));
     if (_mm256_movemask_pd(_mm256_castsi256_pd(sixteen_only)) == 0xF)
-        return fields_of_four(
+        return fields_of_four<false>(
             field_bytes_of(third),
             _mm256_add_epi64(_mm256_mul_epu32(number_of_eight(head), _mm256_set1_epi64x(100000000)),
                              number_of_eight(next)),
@@ -352,8 +350,8 @@ struct WideHours {
     const FieldBytes f =
         field_bytes_of(Words_At(at[0] + length[0], at[1] + length[1], at[2] + length[2], at[3] + length[3]));
     const __m256i too_long = _mm256_cmpeq_epi64(hours_length, _mm256_set1_epi64x(HOURS_PAST_WORDS));
-    return fields_of_four(f, hours_of(wide.head, wide.next, hours_length, wide.beyond), hours_length,
-                          too_long);
+    return fields_of_four<false>(f, hours_of(wide.head, wide.next, hours_length, wide.beyond), hours_length,
+                                 too_long);
 }
 
 // Four lines whose hours, eight digits at most, end in their sixteen bytes,
@@ -361,11 +359,16 @@ struct WideHours {
 [[gnu::target("avx2"), gnu::always_inline]] inline FourLines four_in_sixteen(__m256i head_bytes,
                                                                              __m256i next_bytes,
                                                                              __m256i hours_length) {
-    const FieldBytes f =
-        field_bytes_of(bytes_after(head_bytes, next_bytes, _mm256_slli_epi64(hours_length, 3)));
+    // The hours end within the first word, or at its end: the shift is 64
+    // bits at most, and no byte comes from beyond the second word's start
+    // past a shift of the second by 64 or more.
+    const __m256i bits = _mm256_slli_epi64(hours_length, 3);
+    const FieldBytes f = field_bytes_of(
+        _mm256_or_si256(_mm256_srlv_epi64(head_bytes, bits),
+                        _mm256_sllv_epi64(next_bytes, _mm256_sub_epi64(_mm256_set1_epi64x(64), bits))));
     const __m256i hours =
         hours_of_one_word(_mm256_xor_si256(head_bytes, _mm256_set1_epi8('0')), hours_length);
-    return fields_of_four(f, hours, hours_length, _mm256_setzero_si256());
+    return fields_of_four<true>(f, hours, hours_length, _mm256_setzero_si256());
 }
 
 // The texts at[0] to at[3]: their hours read from the sixteen bytes at each
@@ -414,10 +417,10 @@ struct WideHours {
     const FieldBytes f =
         field_bytes_of(bytes_after(head_bytes, next_bytes, _mm256_slli_epi64(hours_length, 3)));
     const __m256i hours = hours_of(head, next, hours_length, _mm256_setzero_si256());
-    if (all_plain(f, hours_length)) return four_plain(f, hours);
+    if (all_plain(f, hours_length)) return four_plain<false>(f, hours);
     long long length[4];
     _mm256_storeu_si256(reinterpret_cast<__m256i *>(length), hours_length);
-    return fields_of_four(
+    return fields_of_four<false>(
         field_bytes_of(Words_At(at[0] + length[0], at[1] + length[1], at[2] + length[2], at[3] + length[3])),
         hours, hours_length, _mm256_setzero_si256());
 }
@@ -428,10 +431,16 @@ struct WideHours {
     __m256i sums = _mm256_setzero_si256();
     for (int w = 0; w < (count + 63) / 64; ++w) left[w] = 0;
     int i = 0;
-    for (; i + 4 <= count; i += 4) {
-        const FourLines four = read_four(texts + i);
-        sums = _mm256_add_epi64(sums, four.value);
-        left[i / 64] |= std::uint64_t{four.left} << (i % 64);
+    // Each word of bits is put together in a register and stored once.
+    for (int w = 0; i + 4 <= count; ++w) {
+        const int word_end = i + 64 < count ? i + 64 : count;
+        std::uint64_t bits = 0;
+        for (int k = 0; i + 4 <= word_end; i += 4, k += 4) {
+            const FourLines four = read_four(texts + i);
+            sums = _mm256_add_epi64(sums, four.value);
+            bits |= std::uint64_t{four.left} << k;
+        }
+        left[w] = bits;
     }
     if (i < count) {
         // The last texts, the first of them standing in for the lanes

@@ -200,6 +200,10 @@ TEST_P(OddLinesOf, ReadRunsOfOneShapeOrTwoInTurn) {
         {"0000000000000000#:#:#\n", "#000000000000000:#:#\n"},
         {"000000000000000000000##:1:2\n", "000000000000000000000000#:1:2\n"},
         {"0000000:  #:  #\n", "0000000:  #:  #\n"},
+        // Runs of blanks whose line ends at the last of the eight bytes
+        // from the hours' end, and one byte past them.
+        {"##:  #: #\n", "#:\t\t##:\t#\n"},
+        {"#:  ##:#\n", "#: \t##: #\n"},
     };
     std::mt19937_64 rng(16);
     for (const Run &run : kRuns) {
