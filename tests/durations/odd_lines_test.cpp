@@ -201,9 +201,10 @@ TEST_P(OddLinesOf, ReadRunsOfOneShapeOrTwoInTurn) {
         {"000000000000000000000##:1:2\n", "000000000000000000000000#:1:2\n"},
         {"0000000:  #:  #\n", "0000000:  #:  #\n"},
         // Runs of blanks whose line ends at the last of the eight bytes
-        // from the hours' end, and one byte past them.
-        {"##:  #: #\n", "#:\t\t##:\t#\n"},
-        {"#:  ##:#\n", "#: \t##: #\n"},
+        // from the hours' end, and whose seconds' second digit lies just
+        // past them.
+        {"##:  #: #\n", "#:\t\t##:\t##\n"},
+        {"#:  ##:#\n", "#: \t##: ##\n"},
     };
     std::mt19937_64 rng(16);
     for (const Run &run : kRuns) {
