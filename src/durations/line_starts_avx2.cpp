@@ -4,7 +4,10 @@
 #include <immintrin.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
+#include "durations/found_texts.h"
 #include "durations/line_starts.h"
 #include "durations/line_starts_loop.h"
 
@@ -13,57 +16,58 @@ namespace {
 using line_starts::Bits;
 using line_starts::FOUND_PER_RUN;
 
-// For each set of the FOUND_PER_RUN bytes of a word that are zero (bit g for
-// byte g), the places of the others, in order: the shuffle that packs them.
-constexpr std::array<std::uint64_t, 1 << FOUND_PER_RUN> PACK_NONZERO = [] {
-    std::array<std::uint64_t, 1 << FOUND_PER_RUN> table{};
+// For each set of the eight bytes of a word that are zero (bit g for byte
+// g), the places of the others, in order: the shuffle that packs them.
+constexpr std::array<std::uint64_t, 1 << FOUND_PER_64> PACK_NONZERO = [] {
+    std::array<std::uint64_t, 1 << FOUND_PER_64> table{};
     for (unsigned zero = 0; zero < table.size(); ++zero) {
         int packed = 0;
-        for (unsigned g = 0; g < FOUND_PER_RUN; ++g) {
+        for (unsigned g = 0; g < FOUND_PER_64; ++g) {
             if ((zero >> g & 1) == 0) table[zero] |= std::uint64_t{g} << (8 * packed++);
         }
     }
     return table;
 }();
 
-// The places of the bits of `candidates`, in order, a byte each: as found
-// texts stand 8 bytes apart at least, each byte of the candidates has one
-// bit at most, whose place the tables of its two halves give, and the bytes
-// that have one are packed.
-[[gnu::target("avx2")]] inline __m128i packed_places(Bits candidates) {
+// The places of the bits of the 64 at the bottom of `bits`, in order, a
+// byte each, and the bytes that have none: as found texts stand 8 bytes
+// apart at least, each byte of the candidates has one bit at most, whose
+// place the tables of its two halves give, and the bytes that have one are
+// packed.
+struct Places {
+    __m128i packed;
+    unsigned empty;  // bit g set when byte g has no text
+};
+
+[[gnu::target("avx2")]] inline Places places_of(__m128i bits) {
     const __m128i low_place = _mm_setr_epi8(0, 0, 1, 0, 2, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0);
     const __m128i high_place = _mm_setr_epi8(0, 4, 5, 0, 6, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0);
     const __m128i bytes_before = _mm_setr_epi8(0, 8, 16, 24, 32, 40, 48, 56, 0, 0, 0, 0, 0, 0, 0, 0);
     const __m128i nibble = _mm_set1_epi8(0x0F);
-    __m128i bits;
-    if constexpr (line_starts::BITS == 64) {
-        bits = _mm_set_epi64x(0, static_cast<long long>(candidates));
-    } else {
-        bits = _mm_cvtsi32_si128(static_cast<int>(candidates));
-    }
     const __m128i places = _mm_or_si128(
         _mm_or_si128(_mm_shuffle_epi8(low_place, _mm_and_si128(bits, nibble)),
                      _mm_shuffle_epi8(high_place, _mm_and_si128(_mm_srli_epi16(bits, 4), nibble))),
         bytes_before);
-    const unsigned zero = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bits, _mm_setzero_si128())));
-    const __m128i pack =
-        _mm_loadl_epi64(reinterpret_cast<const __m128i *>(&PACK_NONZERO[zero & (PACK_NONZERO.size() - 1)]));
-    return _mm_shuffle_epi8(places, pack);
+    const unsigned empty =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bits, _mm_setzero_si128()))) & 0xFF;
+    const __m128i pack = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(&PACK_NONZERO[empty]));
+    return Places{_mm_shuffle_epi8(places, pack), empty};
 }
 
 // The slots from vectors: the places of the texts widened to pointers, four
-// in each store. The stores of one text at a time would keep the
+// or eight in each store. The stores of one text at a time would keep the
 // processor's one store port busy.
 struct VectorSlots {
     [[gnu::target("avx2")]] static void write(char **slots, char *p, Bits candidates) {
-        const __m128i packed = packed_places(candidates);
         if constexpr (sizeof(char *) == 8) {
+            const __m128i packed = places_of(_mm_set_epi64x(0, static_cast<long long>(candidates))).packed;
             const __m256i base = _mm256_set1_epi64x(reinterpret_cast<long long>(p));
             _mm256_storeu_si256(reinterpret_cast<__m256i *>(slots),
                                 _mm256_add_epi64(base, _mm256_cvtepu8_epi64(packed)));
             _mm256_storeu_si256(reinterpret_cast<__m256i *>(slots + 4),
                                 _mm256_add_epi64(base, _mm256_cvtepu8_epi64(_mm_srli_si128(packed, 4))));
         } else {
+            const __m128i packed = places_of(_mm_cvtsi32_si128(static_cast<int>(candidates))).packed;
             const __m128i base = _mm_set1_epi32(static_cast<int>(reinterpret_cast<std::intptr_t>(p)));
             _mm_storeu_si128(reinterpret_cast<__m128i *>(slots),
                              _mm_add_epi32(base, _mm_cvtepu8_epi32(packed)));
@@ -72,11 +76,63 @@ struct VectorSlots {
 };
 static_assert(FOUND_PER_RUN == (sizeof(char *) == 8 ? 8 : 4));
 
+#if __SIZEOF_POINTER__ >= 8
+using Slots = VectorSlots;
+#else
+// A 32-bit target's general registers hold half of a word of classes, and
+// its vector registers all of it: the line starts and the texts of each
+// 64 bytes are found in one 64-bit lane, by the steps of the loop's halves,
+// and their slots written in one store. The few 64 bytes that end a long
+// line are taken by halves.
+struct VectorLines : VectorSlots {
+    // The bits of `x`, in each of its two lanes, shifted right by k, with
+    // those of the lane above coming in at the top of the first.
+    template <int k>
+    [[gnu::target("avx2")]] static __m128i funnel(__m128i x) {
+        return _mm_or_si128(_mm_srli_epi64(x, k), _mm_slli_epi64(_mm_srli_si128(x, 8), 64 - k));
+    }
+
+    [[gnu::target("avx2")]] static __m128i word(const std::uint64_t &bits) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(&bits));
+    }
+
+    [[gnu::target("avx2,bmi,popcnt")]] static void keep_64(const ByteClasses &now, const ByteClasses &next,
+                                                           char *p, Bits *start_in, char ***slot,
+                                                           char **open) {
+        const __m128i newlines = word(now.newline);
+        const __m128i blank = _mm_andnot_si128(newlines, word(now.blank));
+        const __m128i starts =
+            _mm_or_si128(_mm_slli_epi64(newlines, 1), _mm_cvtsi32_si128(static_cast<int>(*start_in)));
+        const __m128i first_blanks = _mm_and_si128(starts, blank);
+        const __m128i past = _mm_add_epi64(blank, first_blanks);
+        // The sum carries out of its top bit where a blank run's has it and
+        // the sum's has not: the first bits of the runs lie within them, and
+        // one at the top, after a line feed, has no carry coming into it.
+        const __m128i carried = _mm_andnot_si128(past, blank);
+        *start_in = static_cast<Bits>(_mm_cvtsi128_si32(_mm_srli_epi64(_mm_or_si128(newlines, carried), 63)));
+        const __m128i texts = _mm_andnot_si128(blank, _mm_or_si128(past, starts));
+        // Seven digits or colons from each byte: the lane of the next 64
+        // bytes' classes, above, comes in as the loop's words do.
+        __m128i seven = _mm_unpacklo_epi64(word(now.digit_colon), word(next.digit_colon));
+        seven = _mm_and_si128(seven, funnel<1>(seven));
+        seven = _mm_and_si128(seven, funnel<2>(seven));
+        seven = _mm_and_si128(seven, funnel<3>(seven));
+        const Places found = places_of(_mm_and_si128(texts, seven));
+        const __m256i base = _mm256_set1_epi32(static_cast<int>(reinterpret_cast<std::intptr_t>(p)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(*slot),
+                            _mm256_add_epi32(base, _mm256_cvtepu8_epi32(found.packed)));
+        *slot += FOUND_PER_64 - std::popcount(found.empty);
+        if (now.newline != 0) *open = p + 64 - std::countl_zero(now.newline);
+    }
+};
+using Slots = VectorLines;
+#endif
+
 }  // namespace
 
 [[gnu::target("avx2,bmi,popcnt")]] int Scan_Lines_Avx2(const ScannerKind *kind, char **line, char **at,
                                                        char *end, std::int64_t *sum, std::int64_t *lines) {
-    return line_starts::Scan_Lines_By<Classify_Bytes_Avx2, line_starts::Features{true, true}, VectorSlots>(
+    return line_starts::Scan_Lines_By<Classify_Bytes_Avx2, line_starts::Features{true, true}, Slots>(
         kind, line, at, end, sum, lines);
 }
 #endif

@@ -155,6 +155,17 @@ template <ClassifyBytes classify, Features F, typename Slots = BitSlots<F>>
         const int runs = static_cast<int>(std::min<std::ptrdiff_t>(CLASSED_RUN, (end - p) / 64 - 1));
         newline_count += classify(p + 64, runs, classes + 1);
         for (int c = 0; c < runs; ++c) {
+            // A variant may find the texts of all 64 bytes at once where the
+            // target's words are narrower, when they need neither a line cut
+            // nor a judging before the halves' next.
+            if constexpr (requires { Slots::keep_64; }) {
+                if (p - open < LINE_PIECE_MAX - 63 &&
+                    slot <= found.text + (FOUND_MAX - FOUND_PER_64 - FOUND_PER_RUN)) {
+                    Slots::keep_64(classes[c], classes[c + 1], p, &start_in, &slot, &open);
+                    p += 64;
+                    continue;
+                }
+            }
             // Unrolled, so that a 32-bit target takes each half of the
             // classes by a fixed shift rather than one by a count it tests.
 #pragma GCC unroll 2

@@ -144,6 +144,12 @@ const std::string kEdges[] = {
     utf16_file(u"1:00:00\n\n\u00E9\n2147483648:00:00\n", false),
     "2147483647:59:59\n" + repeated("2147483647:00:00\n", 5) + "99999999999:00:00\n",
     shifting_lines(),
+    // Blank runs of nearly a whole 64 bytes and of nearly half, each before
+    // a text, so that a carry through the blanks and the seven-character
+    // check reach the middle and the end of every 64 bytes wherever the
+    // blocks begin.
+    repeated(filler(56, ' ') + "1:00:00\n", 20) + repeated(filler(24, '\t') + "2:00:00\n", 20) +
+        repeated(filler(23, ' ') + "3:00:00\n" + filler(24, ' ') + "1234567\n", 10),
     // Lines longer than a piece among short ones: only whole pieces count.
     repeated("5:00:00\n", 20) + "6:00:00 " + filler(1100, 'x') + "\n" + filler(1022, ' ') + "7:00:00\n" +
         filler(1014, ' ') + "8:00:00\n" + filler(1015, ' ') + "9:00:00\n" + repeated("10:00:00\n", 20),
