@@ -105,7 +105,7 @@ int timeRounds(const char *file, int rounds) {
                          shown, printed);
             return 1;
         }
-        std::printf("round %d: calculate %.4f s (cpu %.4f s), cli %.4f s (cpu %.4f s), %.3fx\n", round,
+        std::printf("round %d: calculate %.6f s (cpu %.6f s), cli %.6f s (cpu %.6f s), %.3fx\n", round,
                     w.wall, w.cpu, c.wall, c.cpu, w.wall / c.wall);
         window.push_back(w.wall);
         cli.push_back(c.wall);

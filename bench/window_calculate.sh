@@ -9,7 +9,8 @@
 #     press to the total on the screen against durasum-cli's own total of the
 #     file in the same process, twice each a round as A B B A, each going
 #     first once; no start-up counts; reported as the median of the rounds'
-#     ratios, with the range its median falls in 95 times in 100;
+#     ratios, with the range its median falls in 95 times in 100; and the
+#     same on an empty file, what a Calculate costs whatever the file;
 #   as whole processes: each program on the file and on an empty file, whose
 #     time is its start-up and end, taken off for "without start-up"; the
 #     ratios are each round's, so that a round's load falls on both.
@@ -88,12 +89,14 @@ done
 for round in $(seq "$rounds"); do
     for build in "${builds[@]}"; do
         read -r system kind _ <<<"$build"
-        eval "$(command_of "$build" window_calculate "$file" --rounds 4)" | tr -d '\r' |
-            sed -n "s/^round [0-9]*: /$system $kind /p" >>"$dir/rounds.txt"
+        for on in "$file" "$dir/empty"; do
+            eval "$(command_of "$build" window_calculate "$on" --rounds 4)" | tr -d '\r' |
+                sed -n "s/^round [0-9]*: /$system $kind /p" >>"$on.rounds"
+        done
     done
     hyperfine -N --style none --runs 1 --export-csv "$dir/whole-$round.csv" "$@" >/dev/null
 done
-[ -z "${WINDOW_RAW:-}" ] || cat "$dir/rounds.txt" "$dir"/whole-*.csv >"$WINDOW_RAW"
+[ -z "${WINDOW_RAW:-}" ] || cat "$file.rounds" "$dir/empty.rounds" "$dir"/whole-*.csv >"$WINDOW_RAW"
 
 # For both reports: add() keeps values under a key; ranked() gives the r-th
 # smallest of them and median() their median. around(n) gives the rank r
@@ -147,7 +150,23 @@ awk "$medians"'
                     a ? spread(r, a, n + 1 - a) : "-", spread(r, q, n + 1 - q), spread(r, 1, n)
             }
         }
-    }' "$dir/rounds.txt"
+    }' "$file.rounds"
+
+echo
+echo "an empty file in one process (medians of as many rounds):"
+awk "$medians"'
+    {
+        key = $1 " " $2; if (!(key in seen)) { seen[key] = 1; order[++k] = key }
+        add(key " window", $4 * 1000); add(key " cli", $10 * 1000)
+    }
+    END {
+        printf "| %-13s | %10s | %10s |\n", "build", "Calculate", "cli total"
+        print "|---------------|------------|------------|"
+        for (i = 1; i <= k; i++) {
+            c = order[i]
+            printf "| %-13s | %7.3f ms | %7.3f ms |\n", c, median(c " window"), median(c " cli")
+        }
+    }' "$dir/empty.rounds"
 
 echo
 echo "as whole processes (medians of $rounds rounds; start-up = the same program on an empty file):"
