@@ -95,8 +95,10 @@ static_assert(count_texts<Features{false, false}>(~Bits{0} / 0xFF * 0x81) == BIT
 // Where the line after the last line feed of `newlines`, one at least,
 // starts in the run.
 [[gnu::always_inline]] inline std::size_t after_last(Bits newlines) {
-    if constexpr (BITS == 64) return static_cast<std::size_t>(64 - __builtin_clzll(newlines));
-    return static_cast<std::size_t>(32 - __builtin_clz(newlines));
+    // The highest bit's place, as (BITS - 1) ^ clz, is the one instruction
+    // (bsr) that GCC makes of it; BITS - clz would take four more.
+    if constexpr (BITS == 64) return 1 + static_cast<unsigned>(63 ^ __builtin_clzll(newlines));
+    return 1 + static_cast<unsigned>(31 ^ __builtin_clz(newlines));
 }
 
 // Where the texts of a run of BITS bytes can stand: after each 8 bytes at
@@ -131,6 +133,38 @@ struct BitSlots {
     }
 };
 
+// The line starts and the candidate texts of the BITS bytes of half h of
+// `now`, `next` being the classes of the 64 bytes after it; *start_in
+// carries bit 0 of the starts from one half to the next.
+struct HalfLines {
+    Bits newlines;
+    Bits candidates;
+};
+
+[[gnu::always_inline]] inline HalfLines half_lines(const ByteClasses &now, const ByteClasses &next, int h,
+                                                   Bits *start_in) {
+    const Bits newlines = half(now.newline, h);
+    const Bits blank = half(now.blank, h) & ~newlines;
+    const Bits starts = static_cast<Bits>(newlines << 1) | *start_in;
+    // Adding each blank run's first bit carries through the run to the text
+    // after it, or out of the word, into the next.
+    Bits past = 0;
+    const bool run_out = __builtin_add_overflow(blank, starts & blank, &past);
+    *start_in = newlines >> (BITS - 1) | Bits{run_out};
+    const Bits texts = (past | starts) & ~blank;
+    const Bits following = h + 1 < HALVES ? half(now.digit_colon, h + 1) : half(next.digit_colon, 0);
+    return HalfLines{newlines, texts & seven_from(half(now.digit_colon, h), following)};
+}
+
+// Writes the half's texts to the slots from *slot, moves *slot past them,
+// and *open to the line after the half's last line feed.
+template <Features F, typename Slots>
+[[gnu::always_inline]] inline void keep_half(char ***slot, char **open, char *p, HalfLines here) {
+    Slots::write(*slot, p, here.candidates);
+    *slot += count_texts<F>(here.candidates);
+    *open = here.newlines != 0 ? p + after_last(here.newlines) : *open;
+}
+
 template <ClassifyBytes classify, Features F, typename Slots = BitSlots<F>>
 [[gnu::always_inline]] inline int Scan_Lines_By(const ScannerKind *kind, char **line, char **at, char *end,
                                                 std::int64_t *sum, std::int64_t *lines) {
@@ -140,6 +174,7 @@ template <ClassifyBytes classify, Features F, typename Slots = BitSlots<F>>
     // The next free slot, kept in a register between judgings, which see
     // the count through `found`.
     char **slot = found.text;
+    char **const slots_full = found.text + (FOUND_MAX - FOUND_PER_64);
     char *open = *at;  // the line not yet ended
     // Bit 0 of the next BITS bytes' starts: set when they begin a line, or
     // when a blank run that begins a line goes on into them (never both, as
@@ -154,67 +189,70 @@ template <ClassifyBytes classify, Features F, typename Slots = BitSlots<F>>
     while (end - p >= 128) {
         const int runs = static_cast<int>(std::min<std::ptrdiff_t>(CLASSED_RUN, (end - p) / 64 - 1));
         newline_count += classify(p + 64, runs, classes + 1);
-        for (int c = 0; c < runs; ++c) {
-            // A variant may find the texts of all 64 bytes at once where the
-            // target's words are narrower, when they need neither a line cut
-            // nor a judging before the halves' next.
-            if constexpr (requires { Slots::keep_64; }) {
-                if (p - open < LINE_PIECE_MAX - 63 &&
-                    slot <= found.text + (FOUND_MAX - FOUND_PER_64 - FOUND_PER_RUN)) {
-                    Slots::keep_64(classes[c], classes[c + 1], p, &start_in, &slot, &open);
-                    p += 64;
-                    continue;
-                }
-            }
-            // Unrolled, so that a 32-bit target takes each half of the
-            // classes by a fixed shift rather than one by a count it tests.
+        int c = 0;
+        while (c < runs) {
+            // Nearly every 64 bytes need neither a judging of the texts found
+            // nor the cutting of a long line (which only a line that has run
+            // for nearly a piece can need, whatever half it ends in): they go
+            // through a loop that calls nothing, so that its constants stay
+            // in registers, for as many runs as surely need neither, each
+            // adding at most FOUND_PER_64 texts and the line from `open`
+            // growing by 64 bytes at most.
+            const std::ptrdiff_t behind = p - open;
+            if (behind < LINE_PIECE_MAX - 63 && slot <= slots_full) {
+                const int calm = static_cast<int>(std::min<std::ptrdiff_t>(
+                    {runs - c, (LINE_PIECE_MAX - behind) / 64, (slots_full - slot) / FOUND_PER_64 + 1}));
+                for (const int stop = c + calm; c < stop; ++c) {
+                    // A variant may find the texts of all 64 bytes at once
+                    // where the target's words are narrower.
+                    if constexpr (requires { Slots::keep_64; }) {
+                        Slots::keep_64(classes[c], classes[c + 1], p, &start_in, &slot, &open);
+                        p += 64;
+                        continue;
+                    }
+                    // Unrolled, so that a 32-bit target takes each half of
+                    // the classes by a fixed shift rather than one by a
+                    // count it tests.
 #pragma GCC unroll 2
-            for (int h = 0; h < HALVES; ++h, p += BITS) {
-                const Bits newlines = half(classes[c].newline, h);
-                const Bits blank = half(classes[c].blank, h) & ~newlines;
-                const Bits starts = static_cast<Bits>(newlines << 1) | start_in;
-                // Adding each blank run's first bit carries through the run
-                // to the text after it, or out of the word, into the next.
-                Bits past = 0;
-                const bool run_out = __builtin_add_overflow(blank, starts & blank, &past);
-                start_in = newlines >> (BITS - 1) | Bits{run_out};
-                const Bits texts = (past | starts) & ~blank;
-                const Bits next = h + 1 < HALVES ? half(classes[c].digit_colon, h + 1)
-                                                 : half(classes[c + 1].digit_colon, 0);
-                Bits candidates = texts & seven_from(half(classes[c].digit_colon, h), next);
-                // Only a line that has run for nearly a piece can need
-                // cutting here: one test for the others.
-                if (p - open >= LINE_PIECE_MAX - (BITS - 1)) {
-                    const std::size_t first = lowest<Features{false, false}>(newlines);
-                    if (newlines != 0 && p + first - open >= LINE_PIECE_MAX) {
-                        // The line from `open` is long: its texts are
-                        // dropped, and all of its pieces are judged, after
-                        // the lines before.
-                        found.count = static_cast<int>(slot - found.text);
-                        const int judged = Judge_Found(&found, open, end, sum, line, kind);
-                        if (judged != TOTAL_OK) return judged;
-                        found.count = 0;
-                        slot = found.text;
-                        char *piece = open;
-                        const int ended = Add_Line_Pieces(&piece, p + first + 1, sum);
-                        open = piece;
-                        if (ended != TOTAL_OK) {
-                            *line = open;
-                            return ended;
-                        }
-                        candidates &= static_cast<Bits>(~Bits{0} << first << 1);
+                    for (int h = 0; h < HALVES; ++h, p += BITS) {
+                        keep_half<F, Slots>(&slot, &open, p,
+                                            half_lines(classes[c], classes[c + 1], h, &start_in));
                     }
                 }
-                Slots::write(slot, p, candidates);
-                slot += count_texts<F>(candidates);
-                open = newlines != 0 ? p + after_last(newlines) : open;
-                if (slot > found.text + (FOUND_MAX - FOUND_PER_RUN)) {
+                continue;
+            }
+            if (slot > slots_full) {
+                found.count = static_cast<int>(slot - found.text);
+                const int judged = Judge_Found(&found, open, end, sum, line, kind);
+                if (judged != TOTAL_OK) return judged;
+                slot = found.text + found.count;
+            }
+#pragma GCC unroll 2
+            for (int h = 0; h < HALVES; ++h, p += BITS) {
+                HalfLines here = half_lines(classes[c], classes[c + 1], h, &start_in);
+                const Bits newlines = here.newlines;
+                const std::size_t first = lowest<Features{false, false}>(newlines);
+                if (newlines != 0 && p + first - open >= LINE_PIECE_MAX) {
+                    // The line from `open` is long: its texts are dropped,
+                    // and all of its pieces are judged, after the lines
+                    // before.
                     found.count = static_cast<int>(slot - found.text);
                     const int judged = Judge_Found(&found, open, end, sum, line, kind);
                     if (judged != TOTAL_OK) return judged;
-                    slot = found.text + found.count;
+                    found.count = 0;
+                    slot = found.text;
+                    char *piece = open;
+                    const int ended = Add_Line_Pieces(&piece, p + first + 1, sum);
+                    open = piece;
+                    if (ended != TOTAL_OK) {
+                        *line = open;
+                        return ended;
+                    }
+                    here.candidates &= static_cast<Bits>(~Bits{0} << first << 1);
                 }
+                keep_half<F, Slots>(&slot, &open, p, here);
             }
+            ++c;
         }
         classes[0] = classes[runs];
     }
