@@ -4,6 +4,8 @@
 #include <immintrin.h>
 
 #include <bit>
+#include <cstddef>
+#include <cstring>
 
 #include "durations/byte_classes.h"
 
@@ -33,10 +35,11 @@ constexpr char SPACE = 0x10;
     const __m256i low_bits = _mm256_set1_epi8(0x0F);
     int newlines = 0;
     for (int c = 0; c < count; ++c, at += 64) {
-        ByteClasses k{0, 0, 0};
-        // Unrolled, so that each mask goes to its place by a fixed shift,
-        // which a 32-bit target makes without a branch on its size.
-#pragma GCC unroll 2
+        // Each mask of 32 bytes is stored as its half of the word: putting
+        // the halves together in a register would take two more steps for
+        // each class, and the words are loaded only once all the runs are
+        // classed.
+        char *const to = reinterpret_cast<char *>(&out[c]);
         for (int i = 0; i < 2; ++i) {
             const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at + 32 * i));
             const __m256i high = _mm256_and_si256(_mm256_srli_epi16(v, 4), low_bits);
@@ -45,13 +48,14 @@ constexpr char SPACE = 0x10;
             const __m256i by_2 = _mm256_add_epi8(classes, classes);
             const __m256i by_4 = _mm256_add_epi8(by_2, by_2);
             const __m256i blank = _mm256_or_si256(by_4, _mm256_add_epi8(by_4, by_4));
-            const int shift = 32 * i;
-            k.newline |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(classes))} << shift;
-            k.digit_colon |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(by_2))} << shift;
-            k.blank |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(blank))} << shift;
+            const auto newline = static_cast<std::uint32_t>(_mm256_movemask_epi8(classes));
+            const auto digit_colon = static_cast<std::uint32_t>(_mm256_movemask_epi8(by_2));
+            const auto blanks = static_cast<std::uint32_t>(_mm256_movemask_epi8(blank));
+            std::memcpy(to + offsetof(ByteClasses, newline) + 4 * i, &newline, 4);
+            std::memcpy(to + offsetof(ByteClasses, digit_colon) + 4 * i, &digit_colon, 4);
+            std::memcpy(to + offsetof(ByteClasses, blank) + 4 * i, &blanks, 4);
+            newlines += std::popcount(newline);
         }
-        out[c] = k;
-        newlines += std::popcount(k.newline);
     }
     return newlines;
 }
