@@ -57,8 +57,9 @@ struct LaneField {
 
 // Reads at most one blank where `RUNS` is false, for lanes that never have
 // two blanks in a row, else runs of blanks: the runs cost a few
-// instructions a field, and few lines have them.
-template <bool RUNS>
+// instructions a field, and few lines have them. Signs are looked for only
+// where `SIGNS`.
+template <bool RUNS, bool SIGNS>
 [[gnu::target("avx2"), gnu::always_inline]] inline LaneField read_field(const FieldBytes &f, __m256i from) {
     const __m256i one = _mm256_set1_epi64x(1);
     const __m256i eight = _mm256_set1_epi64x(8);
@@ -79,11 +80,15 @@ template <bool RUNS>
         at_sign = _mm256_add_epi64(from, _mm256_and_si256(_mm256_srlv_epi64(f.classes, from), eight));
     }
     const __m256i sign_classes = _mm256_srlv_epi64(f.classes, at_sign);
-    const __m256i sign = _mm256_and_si256(_mm256_srli_epi64(sign_classes, 1), eight);
-    const __m256i minus = _mm256_set1_epi64x(MINUS);
-    const __m256i negative = _mm256_cmpeq_epi64(_mm256_and_si256(sign_classes, minus), minus);
-    const __m256i at_digits = _mm256_add_epi64(at_sign, sign);
-    const __m256i digits = _mm256_srlv_epi64(f.classes, at_digits);
+    __m256i at_digits = at_sign;
+    __m256i digits = sign_classes;
+    __m256i negative = _mm256_setzero_si256();
+    if constexpr (SIGNS) {
+        const __m256i minus = _mm256_set1_epi64x(MINUS);
+        negative = _mm256_cmpeq_epi64(_mm256_and_si256(sign_classes, minus), minus);
+        at_digits = _mm256_add_epi64(at_sign, _mm256_and_si256(_mm256_srli_epi64(sign_classes, 1), eight));
+        digits = _mm256_srlv_epi64(f.classes, at_digits);
+    }
     const __m256i values = _mm256_srlv_epi64(f.value, at_digits);
     const __m256i converted = _mm256_and_si256(digits, one);
     // Two digits where the field starts with two, not with a sign.
@@ -94,6 +99,7 @@ template <bool RUNS>
     const __m256i weights = _mm256_add_epi64(_mm256_mul_epu32(two, _mm256_set1_epi64x(0x0109)), one);
     const __m256i magnitude = _mm256_maddubs_epi16(values, weights);
     const __m256i end = _mm256_add_epi64(at_digits, _mm256_slli_epi64(_mm256_add_epi64(converted, two), 3));
+    if constexpr (!SIGNS) return LaneField{end, magnitude, converted};
     return LaneField{end, _mm256_sub_epi64(_mm256_xor_si256(magnitude, negative), negative), converted};
 }
 
@@ -105,15 +111,16 @@ struct LaneFields {
     __m256i unsure;         // not 0 where the conversion would read what the reading cannot tell
 };
 
-template <bool RUNS>
+template <bool RUNS, bool SIGNS>
 [[gnu::target("avx2"), gnu::always_inline]] inline LaneFields read_fields(const FieldBytes &f,
                                                                           __m256i hours_colon) {
     const __m256i one = _mm256_set1_epi64x(1);
-    const LaneField minutes = read_field<RUNS>(f, _mm256_set1_epi64x(8));
+    const LaneField minutes = read_field<RUNS, SIGNS>(f, _mm256_set1_epi64x(8));
     const __m256i minutes_colon =
         _mm256_and_si256(_mm256_srli_epi64(_mm256_srlv_epi64(f.classes, minutes.end), 1), minutes.converted);
     // Read after the minutes' colon, or where there is none, to no use.
-    const LaneField seconds = read_field<RUNS>(f, _mm256_add_epi64(minutes.end, _mm256_set1_epi64x(8)));
+    const LaneField seconds =
+        read_field<RUNS, SIGNS>(f, _mm256_add_epi64(minutes.end, _mm256_set1_epi64x(8)));
     // One blank, then a sign and two digits at most, lie in the eight bytes
     // however far along a field starts. A lane's runs of blanks may take
     // its fields past them, but the conversion never looks past a byte of
@@ -317,13 +324,20 @@ template <bool FIT>
     // the fields are read from their places.
     if (all_plain(f, hours_length)) return four_plain<FIT>(f, hours);
 
-    // Runs of blanks are read only where a lane has two blanks in a row;
-    // each way has its own copy of what follows, so that neither waits on
-    // the other's registers.
+    // Runs of blanks are read only where a lane has two blanks in a row,
+    // and among them signs only where a lane has one (runs of blanks come
+    // in lines of a kind, where lines of signs and of one blank mix); each
+    // way has its own copy of what follows, so that none waits on the
+    // others' registers.
     const __m256i skips = _mm256_and_si256(f.classes, _mm256_set1_epi8(SKIP));
-    if (!_mm256_testz_si256(skips, _mm256_srli_epi64(skips, 8)))
-        return four_of<FIT>(read_fields<true>(f, hours_colon), hours, hours_length, too_long, hours_colon);
-    return four_of<FIT>(read_fields<false>(f, hours_colon), hours, hours_length, too_long, hours_colon);
+    if (!_mm256_testz_si256(skips, _mm256_srli_epi64(skips, 8))) {
+        if (_mm256_testz_si256(f.classes, _mm256_set1_epi8(SIGN)))
+            return four_of<FIT>(read_fields<true, false>(f, hours_colon), hours, hours_length, too_long,
+                                hours_colon);
+        return four_of<FIT>(read_fields<true, true>(f, hours_colon), hours, hours_length, too_long,
+                            hours_colon);
+    }
+    return four_of<FIT>(read_fields<false, true>(f, hours_colon), hours, hours_length, too_long, hours_colon);
 }
 
 // Hours of sixteen digits or more in some lane: the third word tells where

@@ -200,6 +200,9 @@ TEST_P(OddLinesOf, ReadRunsOfOneShapeOrTwoInTurn) {
         {"0000000000000000#:#:#\n", "#000000000000000:#:#\n"},
         {"000000000000000000000##:1:2\n", "000000000000000000000000#:1:2\n"},
         {"0000000:  #:  #\n", "0000000:  #:  #\n"},
+        // Runs of blanks, with signs in every other line.
+        {"#######:  #:#\n", "#######:  -#:#\n"},
+        {"###:  #:-#\n", "###:\t\t#:#\n"},
         // Runs of blanks whose line ends at the last of the eight bytes
         // from the hours' end, and whose seconds' second digit lies just
         // past them.
