@@ -45,6 +45,7 @@ for build in "${builds[@]}"; do
     done
 done
 [ -x "$linux/make_corpus" ] || { echo "window_calculate.sh: $linux/make_corpus is missing" >&2; exit 1; }
+[ -f "$windows/Durasum.exe" ] || { echo "window_calculate.sh: $windows/Durasum.exe is missing" >&2; exit 1; }
 
 export LC_ALL=C QT_QPA_PLATFORM=offscreen WINEDEBUG=-all
 export WINEPREFIX="${WINEPREFIX:-$(cd "$windows/../../.." && pwd)/build/wine-prefix}"
@@ -76,6 +77,16 @@ command_of() {
         echo "taskset -c $cpu wine $bin/$program.exe $* '$(winepath -w "$on")'"
     fi
 }
+
+# Every window of a Wine session talks to the session's desktop process,
+# which the first program to show one starts, with that program's processor,
+# and which ends with the last such program. The program itself, open and
+# free for the whole run, keeps one that takes no turns with the timed
+# commands on theirs; a first window_calculate waits for it.
+wine "$windows/Durasum.exe" >/dev/null 2>&1 &
+desktop_keeper=$!
+trap 'kill "$desktop_keeper" 2>/dev/null; stop_x_server; rm -rf "$dir"' EXIT INT TERM
+wine "$windows/window_calculate.exe" "$(winepath -w "$dir/empty")" >/dev/null
 
 set --
 for build in "${builds[@]}"; do
