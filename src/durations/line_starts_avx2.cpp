@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "durations/found_texts.h"
-#include "durations/line_lanes.h"
 #include "durations/line_starts.h"
 #include "durations/line_starts_loop.h"
 
@@ -80,18 +79,50 @@ static_assert(FOUND_PER_RUN == (sizeof(char *) == 8 ? 8 : 4));
 #if __SIZEOF_POINTER__ >= 8
 using Slots = VectorSlots;
 #else
-// The texts of each 64 bytes found in a vector lane, and their eight slots
-// written in one store.
+// A 32-bit target's general registers hold half of a word of classes, and
+// its vector registers all of it: the line starts and the texts of each
+// 64 bytes are found in one 64-bit lane, by the steps of the loop's halves,
+// and their slots written in one store. The few 64 bytes that end a long
+// line are taken by halves.
 struct VectorLines : VectorSlots {
+    // The bits of `x`, in each of its two lanes, shifted right by k, with
+    // those of the lane above coming in at the top of the first.
+    template <int k>
+    [[gnu::target("avx2")]] static __m128i funnel(__m128i x) {
+        return _mm_or_si128(_mm_srli_epi64(x, k), _mm_slli_epi64(_mm_srli_si128(x, 8), 64 - k));
+    }
+
+    [[gnu::target("avx2")]] static __m128i word(const std::uint64_t &bits) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(&bits));
+    }
+
     [[gnu::target("avx2,bmi,popcnt")]] static void keep_64(const ByteClasses &now, const ByteClasses &next,
                                                            char *p, Bits *start_in, char ***slot,
                                                            char **open) {
-        const Places found = places_of(line_starts::lane_candidates(now, next, start_in));
+        const __m128i newlines = word(now.newline);
+        const __m128i blank = _mm_andnot_si128(newlines, word(now.blank));
+        const __m128i starts =
+            _mm_or_si128(_mm_slli_epi64(newlines, 1), _mm_cvtsi32_si128(static_cast<int>(*start_in)));
+        const __m128i first_blanks = _mm_and_si128(starts, blank);
+        const __m128i past = _mm_add_epi64(blank, first_blanks);
+        // The sum carries out of its top bit where a blank run's has it and
+        // the sum's has not: the first bits of the runs lie within them, and
+        // one at the top, after a line feed, has no carry coming into it.
+        const __m128i carried = _mm_andnot_si128(past, blank);
+        *start_in = static_cast<Bits>(_mm_cvtsi128_si32(_mm_srli_epi64(_mm_or_si128(newlines, carried), 63)));
+        const __m128i texts = _mm_andnot_si128(blank, _mm_or_si128(past, starts));
+        // Seven digits or colons from each byte: the lane of the next 64
+        // bytes' classes, above, comes in as the loop's words do.
+        __m128i seven = _mm_unpacklo_epi64(word(now.digit_colon), word(next.digit_colon));
+        seven = _mm_and_si128(seven, funnel<1>(seven));
+        seven = _mm_and_si128(seven, funnel<2>(seven));
+        seven = _mm_and_si128(seven, funnel<3>(seven));
+        const Places found = places_of(_mm_and_si128(texts, seven));
         const __m256i base = _mm256_set1_epi32(static_cast<int>(reinterpret_cast<std::intptr_t>(p)));
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(*slot),
                             _mm256_add_epi32(base, _mm256_cvtepu8_epi32(found.packed)));
         *slot += FOUND_PER_64 - std::popcount(found.empty);
-        line_starts::open_after(open, p, now.newline);
+        if (now.newline != 0) *open = p + 64 - std::countl_zero(now.newline);
     }
 };
 using Slots = VectorLines;
