@@ -2,23 +2,26 @@
 # Times the Windows build's durasum-cli.exe under Wine against the Linux
 # build's durasum-cli on a 1 GiB dense duration log (long enough that Wine's
 # start-up counts for little), with each scanner variant forced in turn on
-# both, in one hyperfine run on a warm page cache.
+# both, on a warm page cache, in rounds (bench/rounds.sh): a variant's
+# commands one after another, held to one processor, the ratios taken within
+# each round and given as the median of the rounds'.
 #
-# usage: bench/wine-1gib.sh [BUILD_DIR [WINDOWS_BUILD_DIR [RUNS]]]
+# usage: bench/wine-1gib.sh [BUILD_DIR [WINDOWS_BUILD_DIR [ROUNDS]]]
 #   BUILD_DIR: a Release build with -DDURASUM_BENCHMARKS=ON (default build/release)
 #   WINDOWS_BUILD_DIR: a build of the windows preset (default build/windows),
 #     run in the Wine prefix of scripts/wine-prefix (or $WINEPREFIX)
-#   RUNS: timed runs of each command (default 5)
+#   ROUNDS: rounds (default 5)
 # WINE_BASE, when set, is another Windows build (of an earlier commit, say)
-# whose durasum-cli.exe is timed the same way in the same hyperfine run: the
-# table then gives its time too and this build's ratio to it.
-# WINE_ROUNDS, when set, times in that many rounds instead, each command once
-# a round and in turn, and gives each one's median: a change of load during
-# the run then falls on every command alike.
+# whose durasum-cli.exe is timed the same way in the same rounds: the table
+# then gives its time too and this build's ratio to it. WINE_CPU is the
+# processor (default the last).
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/rounds.sh"
 bin=$(cd "${1:-build/release}" && pwd)/bin
 windows=$(cd "${2:-build/windows}" && pwd)
-runs=${3:-5}
+rounds=${3:-5}
+cpu=${WINE_CPU:-$(($(nproc) - 1))}
 exe=$windows/bin/durasum-cli.exe
 for tool in "$bin/durasum-cli" "$bin/make_corpus" "$exe"; do
     [ -f "$tool" ] || { echo "wine-1gib.sh: $tool is missing" >&2; exit 1; }
@@ -37,48 +40,31 @@ file=$dir/dense-1gib.txt
 name=$(winepath -w "$file")
 cat "$file" >/dev/null  # into the page cache
 
-set --
 for variant in avx2 sse2 portable; do
     linux=$("$bin/durasum-cli" "$file")
     windows_total=$(DURASUM_SCANNER=$variant wine "$exe" "$name" | tr -d '\r')
     [ "$windows_total" = "$linux" ] || { echo "wine-1gib.sh: $variant: $windows_total, Linux $linux" >&2; exit 1; }
-    set -- "$@" -n "$variant linux" "env DURASUM_SCANNER=$variant $bin/durasum-cli $file" \
-        -n "$variant wine" "env DURASUM_SCANNER=$variant wine $exe '$name'"
-    [ -z "$base" ] || set -- "$@" -n "$variant base" "env DURASUM_SCANNER=$variant wine $base '$name'"
+    command_of "$variant" linux "env DURASUM_SCANNER=$variant $bin/durasum-cli $file"
+    command_of "$variant" wine "env DURASUM_SCANNER=$variant wine $exe '$name'"
+    [ -z "$base" ] || command_of "$variant" base "env DURASUM_SCANNER=$variant wine $base '$name'"
 done
-if [ -n "${WINE_ROUNDS:-}" ]; then
-    for round in $(seq "$WINE_ROUNDS"); do
-        hyperfine -N --style none --runs 1 --export-csv "$dir/round-$round.csv" "$@" >/dev/null
-    done
-    # Each command's median over the rounds, in the fourth column as hyperfine has it.
-    awk -F, 'FNR > 1 { n = ++count[$1]; t[$1, n] = $4; if (n == 1) order[++k] = $1 }
-        END {
-            print "command,mean,stddev,median"
-            for (i = 1; i <= k; i++) {
-                c = order[i]; m = count[c]
-                for (a = 1; a <= m; a++) {
-                    v[a] = t[c, a]
-                    for (b = a; b > 1 && v[b - 1] > v[b]; b--) { x = v[b]; v[b] = v[b - 1]; v[b - 1] = x }
-                }
-                print c ",,," (m % 2 ? v[(m + 1) / 2] : (v[m / 2] + v[m / 2 + 1]) / 2)
-            }
-        }' "$dir"/round-*.csv >"$dir/times.csv"
-    echo "median wall time on $(wc -c <"$file") bytes over $WINE_ROUNDS rounds, each command once a round in turn:"
-else
-    hyperfine -N --style basic --warmup 1 --runs "$runs" --export-csv "$dir/times.csv" "$@" >/dev/null
-    echo "median wall time on $(wc -c <"$file") bytes, $runs runs each (same hyperfine run):"
-fi
-awk -F, -v base="$base" 'NR > 1 { split($1, n, " "); t[n[1], n[2]] = $4; if (!(n[1] in seen)) { seen[n[1]] = 1; order[++k] = n[1] } }
+time_rounds "$rounds" "$cpu"
+
+echo "on $(wc -c <"$file") bytes, median of $rounds rounds' times and ratios, processor $cpu:"
+awk -F, -v base="$base" -v rounds="$rounds" -f "$here/rounds.awk" -f /dev/stdin "$dir/times" <<'EOF'
     END {
         printf "| %-8s | %9s | %9s | %12s |", "variant", "Linux", "Wine", "Wine / Linux"
         if (base != "") printf " %9s | %12s | %11s |", "base Wine", "base / Linux", "Wine / base"
         printf "\n|----------|-----------|-----------|--------------|"
         if (base != "") printf "-----------|--------------|-------------|"
         printf "\n"
-        for (i = 1; i <= k; i++) {
+        for (i = 1; i <= groups; i++) {
             v = order[i]
-            printf "| %-8s | %7.3f s | %7.3f s | %11.2fx |", v, t[v, "linux"], t[v, "wine"], t[v, "wine"] / t[v, "linux"]
-            if (base != "") printf " %7.3f s | %11.2fx | %10.2fx |", t[v, "base"], t[v, "base"] / t[v, "linux"], t[v, "wine"] / t[v, "base"]
+            printf "| %-8s | %7.3f s | %7.3f s | %11.2fx |", v, time_of(v, "linux"), time_of(v, "wine"),
+                ratio(v, "wine", "linux")
+            if (base != "") printf " %7.3f s | %11.2fx | %10.2fx |", time_of(v, "base"), ratio(v, "base", "linux"),
+                ratio(v, "wine", "base")
             printf "\n"
         }
-    }' "$dir/times.csv"
+    }
+EOF
