@@ -78,6 +78,10 @@ std::string piece_ends() {
     return text;
 }
 
+// Eight texts that fill 64 bytes, each of a value of its own (a bit each),
+// so that a text taken twice in place of another changes the sum.
+const std::string kEightValues = "0:00:01\n0:00:02\n0:00:04\n0:00:08\n0:00:16\n0:00:32\n0:01:04\n0:02:08\n";
+
 // Texts whose pieces, marks or durations sit at the places where a block may
 // end: each is fed in two blocks split at every position, and a byte at a time.
 const std::string kEdges[] = {
@@ -158,15 +162,12 @@ const std::string kEdges[] = {
     repeated("1:00:00\n12:00:00\n", 160) + "\t 1:00:00\n",
     // Eight texts in every 64 bytes, wherever a block begins.
     repeated("1:00:00\n", 100) + "\n" + repeated("2:00:00\n", 100),
-    // Eight texts in every 64 bytes, each of a value of its own, so that a
-    // text taken twice in place of another changes the sum.
-    repeated("0:00:01\n0:00:02\n0:00:04\n0:00:08\n0:00:16\n0:00:32\n0:01:04\n0:02:08\n", 20),
+    // Eight texts of values of their own in every 64 bytes.
+    repeated(kEightValues, 20),
     // More texts than are kept at once, eight in every 64 bytes and each of
     // a value of its own, then a line cut into pieces: the texts kept fill
     // the room for them in the middle of a run of 64-byte words.
-    repeated("0:00:01\n0:00:02\n0:00:04\n0:00:08\n0:00:16\n0:00:32\n0:01:04\n0:02:08\n", 80) +
-        filler(LINE_PIECE_MAX + 3, ' ') + "5:00:00\n" +
-        repeated("0:00:01\n0:00:02\n0:00:04\n0:00:08\n0:00:16\n0:00:32\n0:01:04\n0:02:08\n", 70),
+    repeated(kEightValues, 80) + filler(LINE_PIECE_MAX + 3, ' ') + "5:00:00\n" + repeated(kEightValues, 70),
     piece_ends(),
     // NULs where a plain line would be.
     repeated("3:00:00\n", 20) + "  \0 1:00:00\n1:00:00\0 5\n12:34:5\0\n \0\n1:00:00\n"s,
