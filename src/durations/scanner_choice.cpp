@@ -52,21 +52,24 @@ const ScannerKind SCANNER_KINDS[] = {
      {"avx2", Classify_Bytes_Avx2},
      Scan_Lines_Avx2,
      {"avx2", Sum_Short_Hours_Avx2},
-     {"avx2", Sum_Odd_Lines_Avx2}},
+     {"avx2", Sum_Odd_Lines_Avx2},
+     {"avx2", Take_Ascii_Units_Avx2}},
     // The reader of odd lines is the portable one.
     {"sse2",
      has_sse2,
      {"sse2", Classify_Bytes_Sse2},
      Scan_Lines_Sse2,
      {"sse2", Sum_Short_Hours_Sse2},
-     {"portable", Sum_Odd_Lines_Portable}},
+     {"portable", Sum_Odd_Lines_Portable},
+     {"sse2", Take_Ascii_Units_Sse2}},
 #endif
     {"portable",
      always,
      {"portable", Classify_Bytes_Portable},
      Scan_Lines_Portable,
      {"portable", Sum_Short_Hours_Portable},
-     {"portable", Sum_Odd_Lines_Portable}},
+     {"portable", Sum_Odd_Lines_Portable},
+     {"portable", Take_Ascii_Units_Portable}},
 };
 const int SCANNER_KIND_COUNT = sizeof SCANNER_KINDS / sizeof SCANNER_KINDS[0];
 

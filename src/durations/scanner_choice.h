@@ -1,17 +1,19 @@
-// Which variant of the scanner's three readers runs: the byte classes that
-// lines and their texts are found by, the reader of the short hours that
-// nearly every duration line has, and the reader of the odd lines that most
-// of the rest are. A variant names one way of doing each, chosen together
-// once at run time as the best that the processor supports, so that one
-// build serves old and new processors alike. The environment variable
-// DURASUM_SCANNER may name another variant (portable, sse2 or avx2), to
-// compare them; an empty one names none.
+// Which variant of the scanner's readers runs: the byte classes that lines
+// and their texts are found by, the reader of the short hours that nearly
+// every duration line has, the reader of the odd lines that most of the rest
+// are, and the decoder of the runs of ASCII that UTF-16 text is mostly made
+// of. A variant names one way of doing each, chosen together once at run
+// time as the best that the processor supports, so that one build serves old
+// and new processors alike. The environment variable DURASUM_SCANNER may
+// name another variant (portable, sse2 or avx2), to compare them; an empty
+// one names none.
 #pragma once
 
 #include "durations/byte_classes.h"
 #include "durations/line_starts.h"
 #include "durations/odd_lines.h"
 #include "durations/short_hours.h"
+#include "durations/utf16_ascii.h"
 
 // One reader of a variant, and the name of the way it is done.
 template <typename Reader>
@@ -27,6 +29,7 @@ struct ScannerKind {
     ScanLines lines;  // the loop over the classes, built for the same processor
     ScannerSlot<SumShortHours> short_hours;
     ScannerSlot<SumOddLines> odd_lines;
+    ScannerSlot<TakeAsciiUnits> utf16_ascii;
 };
 
 // Every variant in this build, best first; the last, "portable", runs

@@ -1,10 +1,6 @@
 #include "durations/utf16_decode.h"
 
-#include <bit>
-#include <cstdint>
-#include <cstring>
-
-#include "durations/word_bytes.h"
+#include "durations/scanner_choice.h"
 
 namespace {
 
@@ -50,20 +46,6 @@ unsigned unit_of(const Utf16Decoder *decoder, unsigned char first, unsigned char
     return decoder->big_endian ? (first << 8 | second) : (second << 8 | first);
 }
 
-// Four units of the eight bytes of `word` that are all below 0x80, as their
-// four bytes of UTF-8, in the order they stand; false when any is not.
-bool ascii_units(std::uint64_t word, bool big_endian, std::uint32_t *out) {
-    constexpr std::uint64_t LOW_FIRST = 0xFF80FF80FF80FF80ULL;
-    if ((word & (big_endian ? LOW_FIRST >> 8 | 0x80ULL << 56 : LOW_FIRST)) != 0) return false;
-    // The units' low bytes, at every other byte, drawn together.
-    const std::uint64_t low = big_endian ? word >> 8 : word;
-    const std::uint64_t pairs = low | low >> 8;
-    std::uint32_t bytes = static_cast<std::uint32_t>((pairs & 0xFFFF) | ((pairs >> 16) & 0xFFFF0000));
-    if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap32(bytes);
-    *out = bytes;
-    return true;
-}
-
 }  // namespace
 
 void Start_Utf16(Utf16Decoder *decoder, bool big_endian) {
@@ -71,6 +53,7 @@ void Start_Utf16(Utf16Decoder *decoder, bool big_endian) {
     decoder->has_odd = false;
     decoder->odd = 0;
     decoder->high = 0;
+    decoder->take_ascii = Current_Scanner()->utf16_ascii.run;
 }
 
 std::size_t Decode_Utf16(Utf16Decoder *decoder, const unsigned char *in, std::size_t n, char *out) {
@@ -82,17 +65,18 @@ std::size_t Decode_Utf16(Utf16Decoder *decoder, const unsigned char *in, std::si
         i = 1;
     }
     while (i + 1 < n) {
-        // Text is mostly ASCII: eight bytes at a time while it is, and no
-        // surrogate waits.
-        std::uint32_t ascii = 0;
-        while (decoder->high == 0 && n - i >= 8 &&
-               ascii_units(Load_Word(reinterpret_cast<const char *>(in + i)), decoder->big_endian, &ascii)) {
-            std::memcpy(o, &ascii, sizeof ascii);
-            o += 4;
-            i += 8;
+        const unsigned unit = unit_of(decoder, in[i], in[i + 1]);
+        // Text is mostly ASCII: a unit of it with no surrogate waiting starts
+        // a run, taken many units at a time.
+        if (unit < 0x80 && decoder->high == 0) {
+            const std::size_t took = decoder->take_ascii(in + i, n - i, decoder->big_endian, o);
+            if (took > 0) {
+                i += took;
+                o += took / 2;
+                continue;
+            }
         }
-        if (i + 1 >= n) break;
-        o = put_unit(decoder, unit_of(decoder, in[i], in[i + 1]), o);
+        o = put_unit(decoder, unit, o);
         i += 2;
     }
     if (i < n) {

@@ -353,7 +353,8 @@ TEST_F(Cli, DebugNamesTheScannerThatIsUsedOrForced) {
     while (!SCANNER_KINDS[first].supported()) ++first;
     const auto report = [](const ScannerKind &kind) {
         return std::string("durasum-cli: scanner: ") + kind.name + ": classes " + kind.classes.name +
-               ", short hours " + kind.short_hours.name + ", odd lines " + kind.odd_lines.name + "\n";
+               ", short hours " + kind.short_hours.name + ", odd lines " + kind.odd_lines.name + ", UTF-16 " +
+               kind.utf16_ascii.name + "\n";
     };
     const std::string best = report(SCANNER_KINDS[first]);
     struct Case {
@@ -365,7 +366,8 @@ TEST_F(Cli, DebugNamesTheScannerThatIsUsedOrForced) {
         {"", best},
         {"neon", "durasum-cli: DURASUM_SCANNER=neon is not available here\n" + best},
         {"portable",
-         "durasum-cli: scanner: portable: classes portable, short hours portable, odd lines portable\n"},
+         "durasum-cli: scanner: portable: classes portable, short hours portable, odd lines portable, UTF-16 "
+         "portable\n"},
     };
     for (int i = 0; i < SCANNER_KIND_COUNT; ++i) {
         const ScannerKind &kind = SCANNER_KINDS[i];

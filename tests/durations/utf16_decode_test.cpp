@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "each_scanner.h"
+
 namespace {
 
 using namespace std::string_literals;
@@ -44,7 +46,11 @@ std::string little_endian_of(const std::u16string &units) {
     return bytes;
 }
 
-TEST(DecodeUtf16, GivesUtf8WhereverTheBlocksEnd) {
+// Every case with each scanner's decoder of ASCII runs.
+class DecodeUtf16 : public EachScanner {};
+INSTANTIATE_FOR_EACH_SCANNER(DecodeUtf16);
+
+TEST_P(DecodeUtf16, GivesUtf8WhereverTheBlocksEnd) {
     const DecodeCase cases[] = {
         {"nothing", "", ""},
         {"ASCII", "1\0:\0\n\0"s, "1:\n"},
@@ -78,7 +84,51 @@ TEST(DecodeUtf16, GivesUtf8WhereverTheBlocksEnd) {
     }
 }
 
-TEST(DecodeUtf16, StaysWithinItsOutputRoom) {
+// Runs of ASCII longer than any decoder takes at once, each with one unit
+// that is not ASCII at one place in it, in either byte order. Some of those
+// units have a byte that alone would pass for ASCII, in one order or both.
+TEST_P(DecodeUtf16, EndsRunsOfAsciiAtTheFirstOtherUnit) {
+    const std::string ascii = "12:34:56 a long note of plain text that runs on and on past any\n";
+    const struct {
+        std::u16string unit;
+        std::string utf8;
+    } others[] = {{u"\u0080", "\xC2\x80"},     {u"\u00FF", "\xC3\xBF"},
+                  {u"\u0100", "\xC4\x80"},     {u"\u4100", "\xE4\x84\x80"},
+                  {u"\u8000", "\xE8\x80\x80"}, {u"\uFF00", "\xEF\xBC\x80"},
+                  {u"\u0141", "\xC5\x81"},     {u"\U0001F600", "\xF0\x9F\x98\x80"}};
+    const std::u16string run(ascii.begin(), ascii.end());
+    for (const auto &other : others) {
+        for (std::size_t at = 0; at <= ascii.size(); ++at) {
+            const std::string bytes = little_endian_of(run.substr(0, at) + other.unit + run);
+            const std::string want = ascii.substr(0, at) + other.utf8 + ascii;
+            EXPECT_EQ(decode(bytes, false, bytes.size()), want) << other.utf8 << " at " << at;
+            EXPECT_EQ(decode(swapped(bytes), true, bytes.size()), want) << other.utf8 << " at " << at;
+        }
+    }
+}
+
+// Straight from the scanner's decoder, into no more room than it promises
+// to use, so that a write past it shows under the address sanitizer.
+TEST_P(DecodeUtf16, TakesAsciiRunsWithinHalfTheirBytes) {
+    const std::string ascii = "0:00:01 pilot\r\n\t12:34:56 !~\x7F\x01 notes\n";
+    std::string text;
+    while (text.size() < 100) text += ascii;
+    const std::string bytes = little_endian_of(std::u16string(text.begin(), text.end()));
+    for (const bool big_endian : {false, true}) {
+        const std::string in = big_endian ? swapped(bytes) : bytes;
+        for (std::size_t n = 0; n <= in.size(); ++n) {
+            std::vector<char> out(n / 2);
+            const std::size_t took = Current_Scanner()->utf16_ascii.run(
+                reinterpret_cast<const unsigned char *>(in.data()), n, big_endian, out.data());
+            ASSERT_EQ(took % 2, 0u) << n;
+            ASSERT_LE(took, n);
+            EXPECT_LT(n - took, 64u) << n << " big endian " << big_endian;
+            EXPECT_EQ(std::string(out.data(), took / 2), text.substr(0, took / 2)) << n;
+        }
+    }
+}
+
+TEST_P(DecodeUtf16, StaysWithinItsOutputRoom) {
     // Units that each write the most: a waiting high surrogate then a unit of
     // three bytes, over and over, after one left waiting from before.
     std::string bytes;
