@@ -3,23 +3,45 @@
 #include <cstring>
 
 #include "durations/utf16_ascii.h"
-#include "durations/word_bytes.h"
 
-// Eight bytes, four units, at a time, while all four are ASCII.
-std::size_t Take_Ascii_Units_Portable(const unsigned char *in, std::size_t n, bool big_endian, char *out) {
+namespace {
+
+// Four bytes from `at`, the first in the lowest bits.
+std::uint32_t load_four(const unsigned char *at) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
+    return word;
+}
+
+// The low bytes of the two units in `four`, drawn together in its low half.
+template <bool BigEndian>
+std::uint32_t low_bytes(std::uint32_t four) {
+    const std::uint32_t low = BigEndian ? four >> 8 : four;
+    return (low | low >> 8) & 0xFFFF;
+}
+
+// Eight bytes, four units, at a time, while all four are ASCII: in two
+// words of four, which a 32-bit target holds in a register each, and whose
+// byte order is fixed for the loop rather than shifted by a count.
+template <bool BigEndian>
+std::size_t take(const unsigned char *in, std::size_t n, char *out) {
     // An ASCII unit has its low byte below 0x80 and its high byte zero.
-    const std::uint64_t not_ascii = big_endian ? 0x80FF80FF80FF80FFULL : 0xFF80FF80FF80FF80ULL;
-    const unsigned low_byte_at = big_endian ? 8 : 0;
+    constexpr std::uint32_t NOT_ASCII = BigEndian ? 0x80FF80FF : 0xFF80FF80;
     std::size_t i = 0;
     for (; n - i >= 8; i += 8) {
-        const std::uint64_t word = Load_Word(reinterpret_cast<const char *>(in + i));
-        if ((word & not_ascii) != 0) break;
-        // The units' low bytes, at every other byte, drawn together.
-        const std::uint64_t low = word >> low_byte_at;
-        const std::uint64_t pairs = low | low >> 8;
-        auto bytes = static_cast<std::uint32_t>((pairs & 0xFFFF) | ((pairs >> 16) & 0xFFFF0000));
+        const std::uint32_t first = load_four(in + i);
+        const std::uint32_t second = load_four(in + i + 4);
+        if (((first | second) & NOT_ASCII) != 0) break;
+        std::uint32_t bytes = low_bytes<BigEndian>(first) | low_bytes<BigEndian>(second) << 16;
         if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap32(bytes);
         std::memcpy(out + i / 2, &bytes, sizeof bytes);
     }
     return i;
+}
+
+}  // namespace
+
+std::size_t Take_Ascii_Units_Portable(const unsigned char *in, std::size_t n, bool big_endian, char *out) {
+    return big_endian ? take<true>(in, n, out) : take<false>(in, n, out);
 }
