@@ -53,10 +53,10 @@ void Start_Utf16(Utf16Decoder *decoder, bool big_endian) {
     decoder->has_odd = false;
     decoder->odd = 0;
     decoder->high = 0;
-    decoder->take_ascii = Current_Scanner()->utf16_ascii.run;
 }
 
 std::size_t Decode_Utf16(Utf16Decoder *decoder, const unsigned char *in, std::size_t n, char *out) {
+    const TakeAsciiUnits take_ascii = Current_Scanner()->utf16_ascii.run;
     char *o = out;
     std::size_t i = 0;
     if (decoder->has_odd && n > 0) {
@@ -69,7 +69,7 @@ std::size_t Decode_Utf16(Utf16Decoder *decoder, const unsigned char *in, std::si
         // Text is mostly ASCII: a unit of it with no surrogate waiting starts
         // a run, taken many units at a time.
         if (unit < 0x80 && decoder->high == 0) {
-            const std::size_t took = decoder->take_ascii(in + i, n - i, decoder->big_endian, o);
+            const std::size_t took = take_ascii(in + i, n - i, decoder->big_endian, o);
             if (took > 0) {
                 i += took;
                 o += took / 2;

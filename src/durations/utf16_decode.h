@@ -3,18 +3,14 @@
 
 #include <cstddef>
 
-#include "durations/utf16_ascii.h"
-
 struct Utf16Decoder {
     bool big_endian;
     bool has_odd;  // a unit's first byte came at the end of the last block
     unsigned char odd;
-    unsigned high;              // a high surrogate waiting for its low one, or 0
-    TakeAsciiUnits take_ascii;  // the scanner's, chosen when decoding starts
+    unsigned high;  // a high surrogate waiting for its low one, or 0
 };
 
-// Starts decoding text in the given byte order (after its byte order mark),
-// its runs of ASCII by the scanner in use.
+// Starts decoding text in the given byte order (after its byte order mark).
 void Start_Utf16(Utf16Decoder *decoder, bool big_endian);
 
 // The most bytes Decode_Utf16 writes for `n` bytes in: three for each unit,
