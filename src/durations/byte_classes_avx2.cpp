@@ -12,14 +12,18 @@
 namespace {
 
 // A byte's classes are the bits that the tables of its low and of its high
-// four bits share, each class at the top of a byte once shifted into it: a
-// line feed at bit 7, digits and colons at 6, tab to carriage return (the
-// line feed among them) at 5, space at 4. The table of the low four bits
-// gives nothing for a byte from 0x80 up.
+// four bits share: a line feed at bit 7, tab to carriage return (the line
+// feed among them) at 6, space at 5, digits and colons at 0. The table of
+// the low four bits gives nothing for a byte from 0x80 up. Each class then
+// comes to the top bit of its byte in one step: the line feed's is there;
+// a digit's is shifted up to it, by 7 in each pair of bytes, which moves the
+// other bits of the low byte into the high one only below its top; and
+// adding 0x60 with saturation reaches it from any of the blanks' bits but
+// from no other class.
 constexpr char NEWLINE = static_cast<char>(0x80);
-constexpr char DIGIT_COLON = 0x40;
-constexpr char CONTROL_BLANK = 0x20;
-constexpr char SPACE = 0x10;
+constexpr char CONTROL_BLANK = 0x40;
+constexpr char SPACE = 0x20;
+constexpr char DIGIT_COLON = 0x01;
 
 }  // namespace
 
@@ -33,6 +37,7 @@ constexpr char SPACE = 0x10;
     const __m256i low_classes = _mm256_broadcastsi128_si256(low_table);
     const __m256i high_classes = _mm256_broadcastsi128_si256(high_table);
     const __m256i low_bits = _mm256_set1_epi8(0x0F);
+    const __m256i blank_up = _mm256_set1_epi8(0x60);
     int newlines = 0;
     for (int c = 0; c < count; ++c, at += 64) {
         // Each mask of 32 bytes is stored as its half of the word: putting
@@ -45,12 +50,11 @@ constexpr char SPACE = 0x10;
             const __m256i high = _mm256_and_si256(_mm256_srli_epi16(v, 4), low_bits);
             const __m256i classes = _mm256_and_si256(_mm256_shuffle_epi8(low_classes, v),
                                                      _mm256_shuffle_epi8(high_classes, high));
-            const __m256i by_2 = _mm256_add_epi8(classes, classes);
-            const __m256i by_4 = _mm256_add_epi8(by_2, by_2);
-            const __m256i blank = _mm256_or_si256(by_4, _mm256_add_epi8(by_4, by_4));
             const auto newline = static_cast<std::uint32_t>(_mm256_movemask_epi8(classes));
-            const auto digit_colon = static_cast<std::uint32_t>(_mm256_movemask_epi8(by_2));
-            const auto blanks = static_cast<std::uint32_t>(_mm256_movemask_epi8(blank));
+            const auto digit_colon =
+                static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(classes, 7)));
+            const auto blanks =
+                static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_adds_epu8(classes, blank_up)));
             std::memcpy(to + offsetof(ByteClasses, newline) + 4 * i, &newline, 4);
             std::memcpy(to + offsetof(ByteClasses, digit_colon) + 4 * i, &digit_colon, 4);
             std::memcpy(to + offsetof(ByteClasses, blank) + 4 * i, &blanks, 4);
