@@ -32,22 +32,35 @@ constexpr std::array<std::uint64_t, 1 << FOUND_PER_64> PACK_NONZERO = [] {
 // The places of the bits of the 64 at the bottom of `bits`, in order, a
 // byte each, and the bytes that have none: as found texts stand 8 bytes
 // apart at least, each byte of the candidates has one bit at most, whose
-// place the tables of its two halves give, and the bytes that have one are
-// packed.
+// place one table gives, and the bytes that have one are packed. The table
+// is looked up by the low four bits of b - b / 8, which differ for each of
+// the eight bits a byte b can have; whatever the shift brings in from the
+// byte above is a multiple of 32, and is masked off.
 struct Places {
     __m128i packed;
     unsigned empty;  // bit g set when byte g has no text
 };
 
+constexpr int place_key(int bit) { return ((1 << bit) - (1 << bit >> 3)) & 0x0F; }
+
 [[gnu::target("avx2")]] inline Places places_of(__m128i bits) {
-    const __m128i low_place = _mm_setr_epi8(0, 0, 1, 0, 2, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0);
-    const __m128i high_place = _mm_setr_epi8(0, 4, 5, 0, 6, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0);
+    constexpr std::array<char, 16> PLACE = [] {
+        std::array<char, 16> table{};
+        for (int bit = 0; bit < 8; ++bit) table[place_key(bit)] = static_cast<char>(bit);
+        return table;
+    }();
+    static_assert([] {
+        for (int a = 0; a < 8; ++a) {
+            for (int b = 0; b < a; ++b) {
+                if (place_key(a) == place_key(b)) return false;
+            }
+        }
+        return true;
+    }());
+    const __m128i place = _mm_loadu_si128(reinterpret_cast<const __m128i *>(PLACE.data()));
     const __m128i bytes_before = _mm_setr_epi8(0, 8, 16, 24, 32, 40, 48, 56, 0, 0, 0, 0, 0, 0, 0, 0);
-    const __m128i nibble = _mm_set1_epi8(0x0F);
-    const __m128i places = _mm_or_si128(
-        _mm_or_si128(_mm_shuffle_epi8(low_place, _mm_and_si128(bits, nibble)),
-                     _mm_shuffle_epi8(high_place, _mm_and_si128(_mm_srli_epi16(bits, 4), nibble))),
-        bytes_before);
+    const __m128i key = _mm_and_si128(_mm_sub_epi8(bits, _mm_srli_epi16(bits, 3)), _mm_set1_epi8(0x0F));
+    const __m128i places = _mm_or_si128(_mm_shuffle_epi8(place, key), bytes_before);
     const unsigned empty =
         static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bits, _mm_setzero_si128()))) & 0xFF;
     const __m128i pack = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(&PACK_NONZERO[empty]));
