@@ -110,8 +110,7 @@ struct VectorLines : VectorSlots {
     }
 
     [[gnu::target("avx2,bmi,popcnt")]] static void keep_64(const ByteClasses &now, const ByteClasses &next,
-                                                           char *p, Bits *start_in, char ***slot,
-                                                           char **open) {
+                                                           char *p, Bits *start_in, char ***slot) {
         const __m128i newlines = word(now.newline);
         const __m128i blank = _mm_andnot_si128(newlines, word(now.blank));
         const __m128i starts =
@@ -135,7 +134,6 @@ struct VectorLines : VectorSlots {
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(*slot),
                             _mm256_add_epi32(base, _mm256_cvtepu8_epi32(found.packed)));
         *slot += FOUND_PER_64 - std::popcount(found.empty);
-        if (now.newline != 0) *open = p + 64 - std::countl_zero(now.newline);
     }
 };
 using Slots = VectorLines;

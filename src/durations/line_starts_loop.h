@@ -156,13 +156,30 @@ struct HalfLines {
     return HalfLines{newlines, texts & seven_from(half(now.digit_colon, h), following)};
 }
 
-// Writes the half's texts to the slots from *slot, moves *slot past them,
-// and *open to the line after the half's last line feed.
+// Writes the half's texts to the slots from *slot and moves *slot past
+// them.
 template <Features F, typename Slots>
-[[gnu::always_inline]] inline void keep_half(char ***slot, char **open, char *p, HalfLines here) {
+[[gnu::always_inline]] inline void keep_texts(char ***slot, char *p, HalfLines here) {
     Slots::write(*slot, p, here.candidates);
     *slot += count_texts<F>(here.candidates);
+}
+
+// keep_texts, and moves *open to the line after the half's last line feed.
+template <Features F, typename Slots>
+[[gnu::always_inline]] inline void keep_half(char ***slot, char **open, char *p, HalfLines here) {
+    keep_texts<F, Slots>(slot, p, here);
     *open = here.newlines != 0 ? p + after_last(here.newlines) : *open;
+}
+
+// Where the line after the last line feed of the `runs` runs of classes
+// from `classes`, the 64 bytes each from `at` on, starts; `open` where they
+// have none. Found once after many runs, which seldom need it in between.
+inline char *open_after(const ByteClasses *classes, int runs, char *at, char *open) {
+    for (int c = runs - 1; c >= 0; --c) {
+        const std::uint64_t newlines = classes[c].newline;
+        if (newlines != 0) return at + 64 * c + 64 - std::countl_zero(newlines);
+    }
+    return open;
 }
 
 template <ClassifyBytes classify, Features F, typename Slots = BitSlots<F>>
@@ -202,11 +219,13 @@ template <ClassifyBytes classify, Features F, typename Slots = BitSlots<F>>
             if (behind < LINE_PIECE_MAX - 63 && slot <= slots_full) {
                 const int calm = static_cast<int>(std::min<std::ptrdiff_t>(
                     {runs - c, (LINE_PIECE_MAX - behind) / 64, (slots_full - slot) / FOUND_PER_64 + 1}));
+                const int from = c;
+                char *const from_p = p;
                 for (const int stop = c + calm; c < stop; ++c) {
                     // A variant may find the texts of all 64 bytes at once
                     // where the target's words are narrower.
                     if constexpr (requires { Slots::keep_64; }) {
-                        Slots::keep_64(classes[c], classes[c + 1], p, &start_in, &slot, &open);
+                        Slots::keep_64(classes[c], classes[c + 1], p, &start_in, &slot);
                         p += 64;
                         continue;
                     }
@@ -215,10 +234,10 @@ template <ClassifyBytes classify, Features F, typename Slots = BitSlots<F>>
                     // count it tests.
 #pragma GCC unroll 2
                     for (int h = 0; h < HALVES; ++h, p += BITS) {
-                        keep_half<F, Slots>(&slot, &open, p,
-                                            half_lines(classes[c], classes[c + 1], h, &start_in));
+                        keep_texts<F, Slots>(&slot, p, half_lines(classes[c], classes[c + 1], h, &start_in));
                     }
                 }
+                open = open_after(classes + from, calm, from_p, open);
                 continue;
             }
             if (slot > slots_full) {
