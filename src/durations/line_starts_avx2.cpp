@@ -49,11 +49,10 @@ constexpr int place_key(int bit) { return ((1 << bit) - (1 << bit >> 3)) & 0x0F;
         for (int bit = 0; bit < 8; ++bit) table[place_key(bit)] = static_cast<char>(bit);
         return table;
     }();
-    static_assert([] {
-        for (int a = 0; a < 8; ++a) {
-            for (int b = 0; b < a; ++b) {
-                if (place_key(a) == place_key(b)) return false;
-            }
+    // A key that two bits shared would leave the table the later one's.
+    static_assert([&] {
+        for (int bit = 0; bit < 8; ++bit) {
+            if (PLACE[place_key(bit)] != bit) return false;
         }
         return true;
     }());
