@@ -39,6 +39,8 @@ int Proc_Durasum(const char *path);
 const char *Calc_Failure_Text(const char *path, int status, int error, std::int64_t tooLargeLine,
                               const char *language);
 
-// Why Calculate is refused while every reading it may run is still held by
-// a file that does not answer; in `language` as Calc_Failure_Text.
-const char *Calc_Refusal_Text(const char *language);
+// Why Calculate could not read at all, from RunWhileBusy's `refusal`:
+// UI_ERR_WORKS_LEFT while every reading it may run is still held by a file
+// that does not answer, else that no thread could be started; in `language`
+// as Calc_Failure_Text.
+const char *Calc_Refusal_Text(int refusal, const char *language);

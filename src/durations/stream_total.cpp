@@ -1,6 +1,5 @@
 #include "durations/stream_total.h"
 
-#include <chrono>
 #include <cstring>
 
 #include "durations/file_total.h"
@@ -46,34 +45,11 @@ Encoding encoding_of(const char *text, long n, long *mark) {
     return big ? Encoding::UTF16_BE : Encoding::UTF16_LE;
 }
 
-// Calls the pause once its interval has passed; the clock is read only
-// when there is a pause to call.
-class Pacer {
-  public:
-    explicit Pacer(BlockPause pause) : pause_(pause) {
-        if (pause_.between != nullptr) next_ = Clock::now() + INTERVAL;
-    }
+bool stopped(StopFlag stop) { return stop != nullptr && stop->load(std::memory_order_relaxed); }
 
-    bool stop() {
-        if (pause_.between == nullptr) return false;
-        const Clock::time_point now = Clock::now();
-        if (now < next_) return false;
-        if (pause_.between(pause_.context) != 0) return true;
-        // Counted from the pause's return, so time spent in it is no debt.
-        next_ = Clock::now() + INTERVAL;
-        return false;
-    }
-
-  private:
-    using Clock = std::chrono::steady_clock;
-    static constexpr std::chrono::milliseconds INTERVAL{BLOCK_PAUSE_INTERVAL_MS};
-    BlockPause pause_;
-    Clock::time_point next_{};
-};
-
-int read_utf8(ByteSource source, StreamSpace *space, TextSink sink, Pacer *pacer) {
+int read_utf8(ByteSource source, StreamSpace *space, TextSink sink, StopFlag stop) {
     for (;;) {
-        if (pacer->stop()) return TOTAL_CANCELLED;
+        if (stopped(stop)) return TOTAL_CANCELLED;
         const long n = source.read(source.context, space->block, STREAM_BLOCK_SIZE);
         if (n < 0) return TOTAL_READ_FAILED;
         if (n == 0) return sink.finish(sink.state);
@@ -82,9 +58,9 @@ int read_utf8(ByteSource source, StreamSpace *space, TextSink sink, Pacer *pacer
     }
 }
 
-int read_utf16(ByteSource source, StreamSpace *space, TextSink sink, Pacer *pacer) {
+int read_utf16(ByteSource source, StreamSpace *space, TextSink sink, StopFlag stop) {
     for (;;) {
-        if (pacer->stop()) return TOTAL_CANCELLED;
+        if (stopped(stop)) return TOTAL_CANCELLED;
         const long n =
             source.read(source.context, reinterpret_cast<char *>(space->utf16_in), STREAM_UTF16_READ);
         if (n < 0) return TOTAL_READ_FAILED;
@@ -105,8 +81,7 @@ int finish_pieces(void *state) { return Finish_Pieces(static_cast<PieceScan *>(s
 
 }  // namespace
 
-int Read_Text_Stream(ByteSource source, StreamSpace *space, TextSink sink, BlockPause pause) {
-    Pacer pacer(pause);
+int Read_Text_Stream(ByteSource source, StreamSpace *space, TextSink sink, StopFlag stop) {
     // A byte order mark is looked for only at the very start, so its bytes
     // are gathered before anything else is read, however a pipe parcels them.
     char *const head = space->block;
@@ -116,7 +91,7 @@ int Read_Text_Stream(ByteSource source, StreamSpace *space, TextSink sink, Block
     const Encoding encoding = encoding_of(head, n, &mark);
     if (encoding == Encoding::UTF8) {
         const int status = sink.take(sink.state, head + mark, head + n);
-        return status == TOTAL_OK ? read_utf8(source, space, sink, &pacer) : status;
+        return status == TOTAL_OK ? read_utf8(source, space, sink, stop) : status;
     }
     Start_Utf16(&space->utf16, encoding == Encoding::UTF16_BE);
     // At most two bytes follow the mark; they are decoded from a copy, as
@@ -126,14 +101,14 @@ int Read_Text_Stream(ByteSource source, StreamSpace *space, TextSink sink, Block
     const std::size_t length =
         Decode_Utf16(&space->utf16, after_mark, static_cast<std::size_t>(n - mark), space->block);
     const int status = sink.take(sink.state, space->block, space->block + length);
-    return status == TOTAL_OK ? read_utf16(source, space, sink, &pacer) : status;
+    return status == TOTAL_OK ? read_utf16(source, space, sink, stop) : status;
 }
 
 TextSink Piece_Sink(PieceScan *scan) { return TextSink{take_pieces, finish_pieces, scan}; }
 
-int Total_Duration_Stream(ByteSource source, StreamSpace *space, std::int64_t *total, BlockPause pause) {
+int Total_Duration_Stream(ByteSource source, StreamSpace *space, std::int64_t *total, StopFlag stop) {
     Start_Pieces(&space->pieces);
-    const int status = Read_Text_Stream(source, space, Piece_Sink(&space->pieces), pause);
+    const int status = Read_Text_Stream(source, space, Piece_Sink(&space->pieces), stop);
     if (status == TOTAL_OK) *total = space->pieces.sum;
     return status;
 }

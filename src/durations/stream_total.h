@@ -2,6 +2,7 @@
 // constant memory whatever its length.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -26,17 +27,12 @@ struct TextSink {
     void *state;
 };
 
-// Lets a caller that waits for a long reading do something in between (a
-// window repaints itself): `between` is called between blocks, once
-// BLOCK_PAUSE_INTERVAL_MS have passed since the start or its last call; a
-// nonzero answer ends the reading with TOTAL_CANCELLED. A reading blocked in
-// `read` cannot call it.
-struct BlockPause {
-    int (*between)(void *context);
-    void *context;
-};
-inline constexpr BlockPause NO_PAUSE{nullptr, nullptr};
-inline constexpr int BLOCK_PAUSE_INTERVAL_MS = 50;
+// A reading that another thread may end early: a flag that is looked at
+// before each block, which ends the reading with TOTAL_CANCELLED once it is
+// true. A reading blocked in `read` sees it once the read returns. Null for
+// a reading that runs to its end.
+using StopFlag = const std::atomic<bool> *;
+inline constexpr StopFlag NO_STOP = nullptr;
 
 inline constexpr std::size_t STREAM_BLOCK_SIZE = 128 * 1024;
 inline constexpr std::size_t STREAM_UTF16_READ = 64 * 1024;
@@ -57,7 +53,7 @@ struct StreamSpace {
 // after it dropped as part of the mark. Gives TOTAL_OK,
 // TOTAL_READ_FAILED, TOTAL_CANCELLED or what the sink ended the reading with.
 // `space->pieces` is left alone.
-int Read_Text_Stream(ByteSource source, StreamSpace *space, TextSink sink, BlockPause pause);
+int Read_Text_Stream(ByteSource source, StreamSpace *space, TextSink sink, StopFlag stop);
 
 // The sink that sums the duration lines of the text in `scan`, which must
 // have been started.
@@ -66,4 +62,4 @@ TextSink Piece_Sink(PieceScan *scan);
 // Sums the duration lines of everything `source` gives, as Total_Duration_File
 // does for a file (TOTAL_OPEN_FAILED aside).
 int Total_Duration_Stream(ByteSource source, StreamSpace *space, std::int64_t *total,
-                          BlockPause pause = NO_PAUSE);
+                          StopFlag stop = NO_STOP);

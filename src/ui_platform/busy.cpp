@@ -1,11 +1,14 @@
 // The program busy in a long callback: the wait cursor, repainting, the
-// user's request to stop, and work done on a thread of its own meanwhile.
+// user's request to stop, and the works run on threads of their own
+// meanwhile, with the copies of their data that they read and write.
 #include "ui_platform/busy.h"
 
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -17,21 +20,39 @@ namespace {
 
 bool waiting = false;
 bool drawing = false;
-// Read by the work's thread, between its blocks.
+// Read by the window's thread while it waits for a work.
 std::atomic<bool> stopRequested{false};
 
-// One call of RunWhileBusy. It lives as long as the longer of the call and
-// the work's thread: a work left behind still ends in it.
+// Storage aligned as RunWhileBusy promises its works' data.
+struct AlignedBytes {
+    void operator()(unsigned char *bytes) const {
+        ::operator delete[](bytes, std::align_val_t{UI_WORK_DATA_ALIGN});
+    }
+};
+using DataCopy = std::unique_ptr<unsigned char[], AlignedBytes>;
+
+// One call of RunWhileBusy, with its own copy of the caller's data. It lives
+// as long as the longer of the call and the work's thread: a work left
+// behind still ends in it, and its data with it.
 struct BusyWork {
-    int (*work)(void *);
-    void *data;
-    bool ended = false;  // under workLock
+    BusyWork(BusyWorkPtr work, const void *data, std::size_t size)
+        : work(work),
+          size(size),
+          data(static_cast<unsigned char *>(::operator new[](size, std::align_val_t{UI_WORK_DATA_ALIGN}))) {
+        std::memcpy(this->data.get(), data, size);
+    }
+    BusyWorkPtr work;
+    std::size_t size;
+    DataCopy data;
+    std::atomic<bool> stop{false};  // the window no longer waits for it
+    bool ended = false;             // under workLock
 };
 
-// Whether a work has ended, and which one the window waits for: a work that
-// ends after its call has returned wakes no one.
+// Whether a work has ended, which one the window waits for, and how many
+// works were left behind and have not ended.
 std::mutex workLock;
 const BusyWork *awaited = nullptr;
+int worksLeft = 0;
 
 // Starting a thread takes milliseconds under Wine, about what the rest of a
 // Calculate of a small file takes: a thread whose work has ended waits for
@@ -56,7 +77,7 @@ KeptThread &keptThread() {
 void runWorks(std::shared_ptr<BusyWork> run) {
     KeptThread &kept = keptThread();
     while (run != nullptr) {
-        run->work(run->data);
+        run->work(run->data.get(), &run->stop);
         bool stays = false;
         {
             const std::lock_guard<std::mutex> lock(kept.lock);
@@ -66,7 +87,11 @@ void runWorks(std::shared_ptr<BusyWork> run) {
         {
             const std::lock_guard<std::mutex> lock(workLock);
             run->ended = true;
-            if (awaited == run.get()) wakeBusyWait();
+            if (awaited == run.get()) {
+                wakeBusyWait();
+            } else {
+                --worksLeft;
+            }
         }
         run.reset();
         if (!stays) return;
@@ -87,6 +112,16 @@ bool handToKeptThread(const std::shared_ptr<BusyWork> &run) {
     return true;
 }
 
+bool start(const std::shared_ptr<BusyWork> &run) {
+    if (handToKeptThread(run)) return true;
+    try {
+        std::thread(runWorks, run).detach();
+    } catch (const std::system_error &) {
+        return false;
+    }
+    return true;
+}
+
 bool awaitedOver() {
     if (stopRequested.load()) return true;
     const std::lock_guard<std::mutex> lock(workLock);
@@ -103,7 +138,8 @@ int SetWaitCursor(int on) {
     if (wait == waiting) return 0;
     if (wait) stopRequested.store(false);
     // What the user did meanwhile and is still queued is taken under the
-    // hold, not acted on once it lifts.
+    // hold, not acted on once it lifts; the same pass shows what the busy
+    // callback left on the screen before the cursor says it is done.
     if (!wait) ProcessDrawEvents();
     waiting = wait;
     setBackendBusy(wait);
@@ -126,23 +162,19 @@ void userAskedToStop() {
     wakeBusyWait();
 }
 
-int RunWhileBusy(int (*work)(void *data), void *data) {
+int RunWhileBusy(BusyWorkPtr work, void *data, std::size_t size) {
     if (!uiStarted()) return UI_ERR_NOT_STARTED;
-    const bool wasWaiting = waiting;
-    SetWaitCursor(1);
-    auto run = std::make_shared<BusyWork>(BusyWork{work, data});
+    if (!waiting || size == 0) return UI_ERR_BAD_ARGUMENT;
+    {
+        const std::lock_guard<std::mutex> lock(workLock);
+        if (worksLeft >= UI_MOST_WORKS_LEFT) return UI_ERR_WORKS_LEFT;
+    }
+    auto run = std::make_shared<BusyWork>(work, data, size);
     {
         const std::lock_guard<std::mutex> lock(workLock);
         awaited = run.get();
     }
-    bool started = true;
-    if (!handToKeptThread(run)) {
-        try {
-            std::thread(runWorks, run).detach();
-        } catch (const std::system_error &) {
-            started = false;
-        }
-    }
+    const bool started = start(run);
     if (started) {
         drawing = true;
         waitWhileBusy(awaitedOver);
@@ -153,8 +185,13 @@ int RunWhileBusy(int (*work)(void *data), void *data) {
         const std::lock_guard<std::mutex> lock(workLock);
         awaited = nullptr;
         ended = run->ended;
+        if (started && !ended) {
+            run->stop.store(true);
+            ++worksLeft;
+        }
     }
-    if (!wasWaiting) SetWaitCursor(0);
     if (!started) return UI_ERR_NO_THREAD;
-    return ended ? BUSY_WORK_ENDED : BUSY_WORK_LEFT;
+    if (!ended) return UI_WORK_STOPPED;
+    std::memcpy(data, run->data.get(), size);
+    return UI_WORK_ENDED;
 }

@@ -21,6 +21,7 @@
 //   control's.
 #pragma once
 
+#include <atomic>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -74,6 +75,7 @@ inline constexpr int UI_ERR_NOT_STARTED = -6;   // InitCVIRTEEx has not succeede
 inline constexpr int UI_ERR_INCOMPLETE = -7;    // resource lacks what the program needs of the panel
 inline constexpr int UI_ERR_NO_WINDOW = -8;     // the platform could not make a window
 inline constexpr int UI_ERR_NO_THREAD = -9;     // the system could not start a thread
+inline constexpr int UI_ERR_WORKS_LEFT = -10;   // RunWhileBusy: too many works left behind still run
 
 // For EVENT_FILESDROPPED, eventData1 is a `char **`: the dropped paths, ended
 // by a null entry. It stays valid until the callback returns.
@@ -95,16 +97,16 @@ struct UiCallback {
 // up at run time) keeps them bound when the program is linked statically.
 extern const UiCallback ProgramCallbacks[];
 
-inline constexpr std::size_t kMaxNeeded = 8;
+inline constexpr std::size_t UI_MAX_NEEDED = 8;
 
 // What the program needs of one panel of its resource, to work at all.
 // LoadPanel refuses a panel that lacks any of it. Each list ends at its
 // first 0 or null entry.
 struct PanelNeeds {
-    int resourceId;                           // 0 ends ProgramPanelNeeds
-    const char *panelCallback;                // named by the panel; null: none needed
-    int textControls[kMaxNeeded];             // ids of controls that must be text controls
-    const char *buttonCallbacks[kMaxNeeded];  // each named by some button
+    int resourceId;                              // 0 ends ProgramPanelNeeds
+    const char *panelCallback;                   // named by the panel; null: none needed
+    int textControls[UI_MAX_NEEDED];             // ids of controls that must be text controls
+    const char *buttonCallbacks[UI_MAX_NEEDED];  // each named by some button
 };
 
 // Defined by the program: its needs of each panel it loads. A panel not in
@@ -162,6 +164,9 @@ int QuitUserInterface(int code);
 // to close one; each makes GetStopRequest give 1 from then on. A close
 // request is made again once SetWaitCursor(0) has been called, so it reaches
 // the panel callback as EVENT_CLOSE after the current callback returns.
+// SetWaitCursor(0) first lets the windows repaint, still holding the input,
+// so that what the busy callback set is on the screen before the cursor
+// changes and input queued meanwhile is taken, not acted on.
 int SetWaitCursor(int on);
 
 // Lets the program's windows repaint themselves now, calling no callback.
@@ -172,19 +177,34 @@ int ProcessDrawEvents();
 int GetStopRequest();
 
 // Results of RunWhileBusy.
-inline constexpr int BUSY_WORK_ENDED = 1;
-inline constexpr int BUSY_WORK_LEFT = 0;
+inline constexpr int UI_WORK_ENDED = 1;
+inline constexpr int UI_WORK_STOPPED = 0;
 
-// Runs `work(data)` on a thread of its own while the windows are busy as
-// SetWaitCursor(1) makes them (for that time, if they were not already),
-// taking the platform's events meanwhile: the windows repaint and answer
-// the system at once, whatever the work waits for. Gives BUSY_WORK_ENDED
-// once the work has returned, or BUSY_WORK_LEFT as soon as GetStopRequest
+// Works left behind by RunWhileBusy that may still run, each with its copy
+// of its data; past this many, RunWhileBusy refuses another.
+inline constexpr int UI_MOST_WORKS_LEFT = 4;
+
+// How a work's data is aligned in the layer's copy of it.
+inline constexpr std::size_t UI_WORK_DATA_ALIGN = 64;
+
+// A work that RunWhileBusy runs on a thread of its own: it reads and writes
+// `data` only, and should return soon once `*stop` is true.
+using BusyWorkPtr = int (*)(void *data, const std::atomic<bool> *stop);
+
+// Runs `work` on a copy of the `size` bytes of `data` (trivially copyable,
+// aligned to at most UI_WORK_DATA_ALIGN), on a thread of its own, while the
+// windows are busy; to be called between SetWaitCursor(1) and
+// SetWaitCursor(0). The platform's events are taken meanwhile: the windows
+// repaint and answer the system at once, whatever the work waits for. Gives
+// UI_WORK_ENDED once the work has returned, its copy of the data then
+// copied back into `data`; or UI_WORK_STOPPED as soon as GetStopRequest
 // gives 1 (the user pressed Escape or asked to close a window), ended or
-// not: the work is then left to end on its own, and `data` must stay valid
-// for it until it has. Pending input is taken, held, before busy ends.
-// UI_ERR_NO_THREAD when no thread could be started; the work did not run.
-int RunWhileBusy(int (*work)(void *data), void *data);
+// not. A work left so is told to stop and ends on its own, in its own copy,
+// which goes with it; `data` is not changed. Without running the work:
+// UI_ERR_WORKS_LEFT while UI_MOST_WORKS_LEFT such works still run,
+// UI_ERR_NO_THREAD when no thread could be started, UI_ERR_BAD_ARGUMENT
+// when not busy.
+int RunWhileBusy(BusyWorkPtr work, void *data, std::size_t size);
 
 // Ends the process with `code` at once, after the windows still shown are
 // taken off the screen and the standard streams are flushed: a work left
@@ -192,8 +212,6 @@ int RunWhileBusy(int (*work)(void *data), void *data);
 // a wait it cannot break keeps the process until that wait ends, but no
 // window.
 [[noreturn]] void ExitUserInterface(int code);
-
-// Control values are copied as bytes, exactly.
 
 // Control values and placeholders are copied as bytes, exactly.
 int SetCtrlAttribute(int panel, int control, int attribute, const char *value);

@@ -9,6 +9,7 @@
 #include "app/app_state.h"
 #include "durations/file_total.h"
 #include "durations/result_text.h"
+#include "no_new_threads.h"
 #include "program_fixture.h"
 #include "slow_share.h"
 #include "sparse_file.h"
@@ -175,6 +176,31 @@ TEST_F(BusyOnAShare, PastFourReadingsLeftBehindCalculateIsRefusedUntilOneEnds) {
         press(kCalculateButton);
     }
     EXPECT_EQ(shown(PANEL_RESULT), "1:00:00");
+}
+
+TEST_F(BusyOnAShare, WithoutAThreadCalculateSaysWhy) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows holds no process to fewer threads";
+#else
+    showEarlierTotal();
+    // A reading left on a read that never returns keeps the thread that the
+    // next Calculate would be handed: that one needs a thread of its own.
+    const StalledFile stalled;
+    show(PANEL_PATH, stalled.path());
+    later(100, [] { queueKey(panelHandle, PANEL_PATH, Key::escape); });
+    press(kCalculateButton);
+    ASSERT_EQ(shown(PANEL_RESULT), "0:00:12");
+    show(PANEL_PATH, writeDataFile("next.txt", "1:00:00\n"));
+    {
+        const NoNewThreads limit;
+        press(kCalculateButton);
+    }
+    EXPECT_EQ(shown(PANEL_RESULT), "") << "the earlier total stands beside the path";
+    EXPECT_EQ(placeholder(PANEL_RESULT), "Cannot read: no thread could be started");
+    EXPECT_FALSE(showsWaitCursor());
+    press(kCalculateButton);
+    EXPECT_EQ(shown(PANEL_RESULT), "1:00:00");
+#endif
 }
 
 TEST_F(BusyOnAShare, ClosingDuringAReadThatNeverReturnsEndsTheLoopWithZero) {

@@ -159,7 +159,7 @@ TEST_P(TotalDurationFile, FailsOnWhatIsNotAReadableFile) {
 // A regular file read in a space of the caller's rather than the static one.
 int total_in_own_space(const char *path, std::int64_t *total) {
     static StreamSpace own;
-    return Total_Regular_File(path, total, NO_PAUSE, &own);
+    return Total_Regular_File(path, total, NO_STOP, &own);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, TotalDurationFile,
@@ -193,7 +193,7 @@ TEST(TotalRegularFile, ReadsInTheCallersSpaceAlongsideOthers) {
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
             const auto at = static_cast<std::size_t>(t);
-            statuses[at] = Total_Regular_File(paths[at].c_str(), &totals[at], NO_PAUSE, &spaces[at]);
+            statuses[at] = Total_Regular_File(paths[at].c_str(), &totals[at], NO_STOP, &spaces[at]);
         });
     }
     for (auto &thread : threads) thread.join();
@@ -203,7 +203,7 @@ TEST(TotalRegularFile, ReadsInTheCallersSpaceAlongsideOthers) {
         EXPECT_EQ(totals[at], 60000LL * (t + 1) * 3600 + 6000 * 45) << t;
     }
     EXPECT_EQ(statuses.back(), TOTAL_TOO_LARGE);
-    EXPECT_EQ(spaces.back().pieces.failed_line, 60001);
+    EXPECT_EQ(Too_Large_Line(&spaces.back()), 60001);
 }
 
 }  // namespace

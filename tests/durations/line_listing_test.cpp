@@ -46,7 +46,7 @@ Listing list(const std::string &bytes, std::vector<std::size_t> blocks, std::int
     Listing out{-1, {}};
     Start_Listing(&listing, start, record, &out.pieces);
     ChunkedSource source(bytes, std::move(blocks));
-    out.status = Read_Text_Stream(source.source(), &space, Listing_Sink(&listing), NO_PAUSE);
+    out.status = Read_Text_Stream(source.source(), &space, Listing_Sink(&listing), NO_STOP);
     return out;
 }
 

@@ -191,7 +191,7 @@ TEST_P(ScannerAgreement, MatchesTheReferenceOnRandomFiles) {
         const std::int64_t chunked_line = space.pieces.failed_line;
         ChunkedSource listed_source(text, lengths);
         listed.status = Listed_Total(
-            [&](TextSink sink) { return Read_Text_Stream(listed_source.source(), &space, sink, NO_PAUSE); },
+            [&](TextSink sink) { return Read_Text_Stream(listed_source.source(), &space, sink, NO_STOP); },
             &listed.total);
         ASSERT_EQ(on_disk, want) << "seed " << seed;
         ASSERT_EQ(chunked, want) << "seed " << seed << ", first block " << lengths[0];

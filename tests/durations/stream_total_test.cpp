@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -295,54 +295,51 @@ TEST_P(StreamEachScanner, RefusesASumBeyond64BitsWhicheverShapeTakesItThere) {
     }
 }
 
-// A source that takes its time: a reader waiting on a slow disk or share.
-struct SlowSource {
+// A source that another thread stops: the flag is set during its
+// `stop_at`th read (0: never), and every read is counted.
+struct StoppingSource {
     ChunkedSource chunks;
+    int stop_at;
+    std::atomic<bool> stop{false};
+    int reads = 0;
     static long read(void *context, char *into, std::size_t room) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        const ByteSource inner = static_cast<SlowSource *>(context)->chunks.source();
+        auto *self = static_cast<StoppingSource *>(context);
+        if (++self->reads == self->stop_at) self->stop.store(true);
+        const ByteSource inner = self->chunks.source();
         return inner.read(inner.context, into, room);
     }
 };
 
-struct PauseLog {
-    int answer;
-    int calls = 0;
-    static int between(void *context) {
-        auto *self = static_cast<PauseLog *>(context);
-        ++self->calls;
-        return self->answer;
-    }
-};
-
-TEST(TotalDurationStream, PausesBetweenBlocksAndStopsWhenAsked) {
-    // About forty reads of 5 ms each: several pause intervals long.
+TEST(TotalDurationStream, StopsBeforeTheBlockAfterItsFlagIsSet) {
+    // About forty blocks of 4096 bytes each.
     const std::string utf8 = repeated("1:00:00\n" + filler(4000, 'x') + "\n", 40);
     const std::string utf16 = utf16_file(u"1:00:00\n" + std::u16string(80000, u' ') + u"\n2:00:00\n", false);
     const struct {
         const char *what;
         const std::string &bytes;
-        int answer;
+        int stop_at;
         int status;
         std::int64_t total;
     } cases[] = {
         {"going on", utf8, 0, TOTAL_OK, 40 * 3600},
-        {"stopped", utf8, 1, TOTAL_CANCELLED, -1},
+        {"stopped", utf8, 5, TOTAL_CANCELLED, -1},
         {"UTF-16 going on", utf16, 0, TOTAL_OK, 3 * 3600},
-        {"UTF-16 stopped", utf16, 1, TOTAL_CANCELLED, -1},
+        {"UTF-16 stopped", utf16, 5, TOTAL_CANCELLED, -1},
     };
     for (const auto &c : cases) {
-        SlowSource slow{ChunkedSource(c.bytes, {4096})};
-        PauseLog log{c.answer};
+        StoppingSource source{ChunkedSource(c.bytes, {4096}), c.stop_at};
         std::int64_t total = -1;
-        EXPECT_EQ(Total_Duration_Stream(ByteSource{SlowSource::read, &slow}, &space, &total,
-                                        BlockPause{PauseLog::between, &log}),
-                  c.status)
+        EXPECT_EQ(
+            Total_Duration_Stream(ByteSource{StoppingSource::read, &source}, &space, &total, &source.stop),
+            c.status)
             << c.what;
         EXPECT_EQ(total, c.total) << c.what;
-        // Stopped at the first pause; going on, paused more than once.
-        EXPECT_EQ(log.calls > 1, c.answer == 0) << c.what << ": " << log.calls << " pauses";
-        EXPECT_GE(log.calls, 1) << c.what;
+        // Stopped, not one read more; going on, to the end.
+        if (c.stop_at != 0) {
+            EXPECT_EQ(source.reads, c.stop_at) << c.what;
+        } else {
+            EXPECT_GT(source.reads, 20) << c.what;
+        }
     }
 }
 
