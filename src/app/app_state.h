@@ -33,14 +33,12 @@ int Proc_Durasum(const char *path);
 
 // Why the file at `path` gave no total, from a Total_Regular_File result
 // other than TOTAL_OK or TOTAL_CANCELLED, the errno it left and, after
-// TOTAL_TOO_LARGE, the line whose hours do not fit (0: the sum does not); in
-// Korean where `language` is "ko", as the panel's captions are, else in
-// English.
-const char *Calc_Failure_Text(const char *path, int status, int error, std::int64_t tooLargeLine,
-                              const char *language);
+// TOTAL_TOO_LARGE, the line whose hours do not fit (0: the sum does not): a
+// text of the main panel's resource, in the user's language.
+const char *Calc_Failure_Text(const char *path, int status, int error, std::int64_t tooLargeLine);
 
 // Why Calculate could not read at all, from RunWhileBusy's `refusal`:
 // UI_ERR_WORKS_LEFT while every reading it may run is still held by a file
-// that does not answer, else that no thread could be started; in `language`
-// as Calc_Failure_Text.
-const char *Calc_Refusal_Text(int refusal, const char *language);
+// that does not answer, else that no thread could be started; a text of the
+// main panel's resource as Calc_Failure_Text's.
+const char *Calc_Refusal_Text(int refusal);

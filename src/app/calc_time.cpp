@@ -60,16 +60,14 @@ int Proc_Durasum(const char *path) {
     std::memcpy(reading.path, path, static_cast<const char *>(end) - path + 1);
     SetWaitCursor(1);
     const int ran = RunWhileBusy(readTotal, &reading, sizeof reading);
-    const char *const language = GetUserInterfaceLanguage();
     if (ran == UI_WORK_ENDED && reading.status == TOTAL_OK) {
         Format_HMS_from_Stime(reading.total, Buffer, sizeof Buffer);
         SetCtrlAttribute(panelHandle, PANEL_RESULT, ATTR_PLACEHOLDER_TEXT, "");
         SetCtrlAttribute(panelHandle, PANEL_RESULT, ATTR_CTRL_VAL, Buffer);
     } else if (ran == UI_WORK_ENDED) {
-        showNoTotal(
-            Calc_Failure_Text(path, reading.status, reading.error, Too_Large_Line(&reading.space), language));
+        showNoTotal(Calc_Failure_Text(path, reading.status, reading.error, Too_Large_Line(&reading.space)));
     } else if (ran < 0) {
-        showNoTotal(Calc_Refusal_Text(ran, language));
+        showNoTotal(Calc_Refusal_Text(ran));
     }
     // The busy cursor goes only once the outcome is on the screen.
     SetWaitCursor(0);

@@ -162,6 +162,13 @@ bool showsWhole(const PanelResource &panel, const char *path, std::string &messa
     std::string fault =
         inTitle.empty() ? "" : "the panel's title holds a control character (" + inTitle + ")";
     for (std::size_t i = 0; fault.empty() && i < panel.controlCount; ++i) fault = faultOf(panel, i);
+    for (std::size_t i = 0; fault.empty() && i < panel.textCount; ++i) {
+        const std::string inText = controlCharacterIn(panel.texts[i].text);
+        if (!inText.empty()) {
+            fault = "the text \"" + std::string(panel.texts[i].name) + "\" holds a control character (" +
+                    inText + ")";
+        }
+    }
     if (fault.empty()) return true;
     message = std::string(path) + ": " + fault;
     return false;

@@ -29,6 +29,13 @@ bool hasButtonCalling(const PanelResource &panel, const char *callback) {
     return false;
 }
 
+bool hasText(const PanelResource &panel, const char *name) {
+    for (std::size_t i = 0; i < panel.textCount; ++i) {
+        if (std::strcmp(panel.texts[i].name, name) == 0) return true;
+    }
+    return false;
+}
+
 void addMissing(std::string &missing, const std::string &item) {
     missing += missing.empty() ? ": " : ", ";
     missing += item;
@@ -52,6 +59,10 @@ bool meetsProgramNeeds(const PanelResource &panel, int resourceId, const char *p
         if (!hasButtonCalling(panel, callback)) {
             addMissing(missing, "a button calling \"" + std::string(callback) + "\"");
         }
+    }
+    for (const char *name : needs->texts) {
+        if (name == nullptr) break;
+        if (!hasText(panel, name)) addMissing(missing, "the text \"" + std::string(name) + "\"");
     }
     if (missing.empty()) return true;
     message = oneLine(std::string(path) + ": panel " + std::to_string(resourceId) +

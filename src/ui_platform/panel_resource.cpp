@@ -33,11 +33,12 @@ class ResourceReader {
 
     void readPanel(const toml::table &root, int panelId, PanelResource &panel) const {
         const toml::table &table = panelTable(root, panelId);
-        checkKeys(table, {"title", "width", "height", "callback", "control"}, "title");
+        checkKeys(table, {"title", "width", "height", "callback", "control", "texts"}, "title");
         copyTranslated(table, "title", panel.title);
         panel.width = integer(table, "width", 1, kMaxPanelWidth);
         panel.height = integer(table, "height", 1, kMaxPanelHeight);
         panel.callbackPlace = copyText(table, "callback", panel.callback, false);
+        readTexts(table, panel);
         panel.controlCount = 0;
         const toml::node *controls = table.get("control");
         if (controls == nullptr) return;
@@ -84,6 +85,47 @@ class ResourceReader {
     ResourceFault notInFile(int panelId) const {
         return {ResourceStatus::malformed,
                 path_ + ": panel " + std::to_string(panelId) + " is not in the file"};
+    }
+
+    // [panel.N.texts]: each key names a text, and name_xx gives it in another
+    // language, as a caption is given.
+    void readTexts(const toml::table &panelTable, PanelResource &panel) const {
+        panel.textCount = 0;
+        const toml::node *node = panelTable.get("texts");
+        if (node == nullptr) return;
+        const toml::table *texts = node->as_table();
+        if (texts == nullptr) throw malformed(*node, "\"texts\" must be a table of named texts");
+        for (const auto &[key, value] : *texts) {
+            if (isTranslation(*texts, key.str())) continue;
+            if (panel.textCount == kMaxTexts) {
+                throw malformed(key.source(), "more than " + std::to_string(kMaxTexts) + " texts");
+            }
+            TextResource &text = panel.texts[panel.textCount];
+            if (!isTextName(key.str())) {
+                throw malformed(key.source(), "a text's name is small letters, digits and _, at most " +
+                                                  std::to_string(kTextNameSize - 1) + " bytes");
+            }
+            std::memcpy(text.name, key.str().data(), key.str().size());
+            text.name[key.str().size()] = '\0';
+            copyTranslated(*texts, key.str(), text.text);
+            ++panel.textCount;
+        }
+    }
+
+    static bool isTextName(std::string_view name) {
+        if (name.empty() || name.size() >= kTextNameSize) return false;
+        for (const char c : name) {
+            if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+        }
+        return true;
+    }
+
+    // Whether `key` is another text of `texts` in some language, name_xx.
+    static bool isTranslation(const toml::table &texts, std::string_view key) {
+        const std::size_t mark = key.rfind('_');
+        if (mark == std::string_view::npos) return false;
+        const std::string_view base = key.substr(0, mark);
+        return texts.contains(base) && !languageOf(key, base).empty();
     }
 
     void readControl(const toml::table &table, const PanelResource &panel, ControlResource &control) const {

@@ -11,6 +11,9 @@ inline constexpr std::size_t kMaxControls = 16;
 inline constexpr std::size_t kTitleSize = 128;        // bytes, terminator included
 inline constexpr std::size_t kCaptionSize = 64;       // bytes, terminator included
 inline constexpr std::size_t kCallbackNameSize = 64;  // bytes, terminator included
+inline constexpr std::size_t kMaxTexts = 32;
+inline constexpr std::size_t kTextNameSize = 32;  // bytes, terminator included
+inline constexpr std::size_t kTextSize = 192;     // bytes, terminator included
 
 // The largest panel, in pixels: what the largest screens (8K, 7680 x 4320)
 // show whole. Every control lies inside its panel.
@@ -43,6 +46,13 @@ struct ControlResource {
     bool isDefault;  // Enter/Return anywhere in the panel presses it
 };
 
+// One of the texts the program shows besides the captions (a reason in a
+// result's place, say), by the name the program asks for it by.
+struct TextResource {
+    char name[kTextNameSize];
+    char text[kTextSize];
+};
+
 struct PanelResource {
     char title[kTitleSize];
     int width;
@@ -51,13 +61,16 @@ struct PanelResource {
     SourcePlace callbackPlace;
     ControlResource controls[kMaxControls];
     std::size_t controlCount;
+    TextResource texts[kMaxTexts];
+    std::size_t textCount;
 };
 
 enum class ResourceStatus { ok, missing, malformed };
 
-// Reads panel `panelId` of `text`, the resource file at `path`, its title and
-// captions in `language` (an ISO 639 code such as "ko") where the resource
-// gives them so (title_ko, caption_ko), else as `title` and `caption` say.
+// Reads panel `panelId` of `text`, the resource file at `path`, its title,
+// captions and texts in `language` (an ISO 639 code such as "ko") where the
+// resource gives them so (title_ko, caption_ko, name_ko in its texts), else
+// as `title`, `caption` and `name` say.
 // On anything but ok, `message` says where and what in one line, as
 // "path:line:column: what" (or "path: what" when no place in the text
 // applies); `panel` is then unspecified.

@@ -1,5 +1,6 @@
 #include "ui_platform/panel_table.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -25,6 +26,8 @@ std::unique_ptr<LoadedPanel> panelRecord(const PanelResource &resource, const Bo
     panel->window = nullptr;
     panel->callback = callbacks.panel;
     panel->controlCount = resource.controlCount;
+    std::copy(resource.texts, resource.texts + resource.textCount, panel->texts);
+    panel->textCount = resource.textCount;
     for (std::size_t i = 0; i < resource.controlCount; ++i) {
         panel->controls[i] = {
             resource.controls[i].id, resource.controls[i].kind, callbacks.controls[i], {}, {}};

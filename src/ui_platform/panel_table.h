@@ -23,6 +23,8 @@ struct LoadedPanel {
     PanelCallbackPtr callback;
     ControlSlot controls[kMaxControls];
     std::size_t controlCount;
+    TextResource texts[kMaxTexts];
+    std::size_t textCount;
 
     // Null for an id that names no control.
     ControlSlot *control(int id);

@@ -1,5 +1,6 @@
 // Loading, showing and discarding panels.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "ui_platform/backend.h"
@@ -43,6 +44,15 @@ int LoadPanel(int parent, const char *file, int resourceId) {
     if (panel->window == nullptr) return refuse(UI_ERR_NO_WINDOW, path + ": the window cannot be made");
     storePanel(handle, std::move(panel));
     return handle;
+}
+
+const char *GetPanelText(int panel, const char *name) {
+    const LoadedPanel *loaded = findPanel(panel);
+    if (loaded == nullptr || name == nullptr) return "";
+    for (std::size_t i = 0; i < loaded->textCount; ++i) {
+        if (std::strcmp(loaded->texts[i].name, name) == 0) return loaded->texts[i].text;
+    }
+    return "";
 }
 
 int DisplayPanel(int panel) {

@@ -97,7 +97,7 @@ struct UiCallback {
 // up at run time) keeps them bound when the program is linked statically.
 extern const UiCallback ProgramCallbacks[];
 
-inline constexpr std::size_t UI_MAX_NEEDED = 8;
+inline constexpr std::size_t UI_MAX_NEEDED = 16;
 
 // What the program needs of one panel of its resource, to work at all.
 // LoadPanel refuses a panel that lacks any of it. Each list ends at its
@@ -107,6 +107,7 @@ struct PanelNeeds {
     const char *panelCallback;                   // named by the panel; null: none needed
     int textControls[UI_MAX_NEEDED];             // ids of controls that must be text controls
     const char *buttonCallbacks[UI_MAX_NEEDED];  // each named by some button
+    const char *texts[UI_MAX_NEEDED];            // names of texts the panel must give (GetPanelText)
 };
 
 // Defined by the program: its needs of each panel it loads. A panel not in
@@ -133,6 +134,12 @@ const char *GetUserInterfaceLanguage();
 // caption_ko beside caption). Gives the panel handle (0 or more) or a
 // negative UI_ERR_*, with one line on standard error saying which and where.
 int LoadPanel(int parent, const char *file, int resourceId);
+
+// The text called `name` among the panel's texts in its resource, in the
+// user's interface language as the captions are; valid while the panel is
+// loaded. An empty text when the resource gives none of that name (a panel
+// that lacks one the program needs is refused at load).
+const char *GetPanelText(int panel, const char *name);
 
 int DiscardPanel(int panel);
 int DisplayPanel(int panel);

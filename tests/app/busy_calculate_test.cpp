@@ -166,7 +166,7 @@ TEST_F(BusyOnAShare, PastFourReadingsLeftBehindCalculateIsRefusedUntilOneEnds) {
     show(PANEL_PATH, writeDataFile("next.txt", "1:00:00\n"));
     press(kCalculateButton);
     EXPECT_EQ(shown(PANEL_RESULT), "") << "a fifth reading was started";
-    EXPECT_EQ(placeholder(PANEL_RESULT), "Cannot read: earlier readings still wait");
+    EXPECT_EQ(placeholder(PANEL_RESULT), resourceText("earlier_readings_wait"));
     EXPECT_FALSE(showsWaitCursor());
     // A reading left behind frees its place once its read ends.
     stalled[2].release();
@@ -196,7 +196,7 @@ TEST_F(BusyOnAShare, WithoutAThreadCalculateSaysWhy) {
         press(kCalculateButton);
     }
     EXPECT_EQ(shown(PANEL_RESULT), "") << "the earlier total stands beside the path";
-    EXPECT_EQ(placeholder(PANEL_RESULT), "Cannot read: no thread could be started");
+    EXPECT_EQ(placeholder(PANEL_RESULT), resourceText("no_thread"));
     EXPECT_FALSE(showsWaitCursor());
     press(kCalculateButton);
     EXPECT_EQ(shown(PANEL_RESULT), "1:00:00");
@@ -248,7 +248,7 @@ TEST_F(InputAtTheEnd, OfAFailedCalculateIsNotActedOn) {
     show(PANEL_PATH, onSlowShare("failing/300/input"));
     giveInputAt(450);
     press(kCalculateButton);
-    expectNoneActedOn(choice, "", "Cannot read: a read failed");
+    expectNoneActedOn(choice, "", resourceText("read_failed"));
 }
 
 TEST_F(InputAtTheEnd, OfAStoppedCalculateIsNotActedOn) {

@@ -31,6 +31,12 @@ std::string ProgramWindow::placeholder(int control) const {
     return attributeText(control, ATTR_PLACEHOLDER_TEXT);
 }
 
+std::string ProgramWindow::resourceText(const char *name) const {
+    const std::string text = GetPanelText(panelHandle, name);
+    EXPECT_NE(text, "") << "the resource has no text \"" << name << "\"";
+    return text;
+}
+
 void ProgramWindow::show(int control, const std::string &bytes) {
     ASSERT_EQ(SetCtrlAttribute(panelHandle, control, ATTR_CTRL_VAL, bytes.c_str()), 0);
 }

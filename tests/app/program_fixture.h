@@ -23,6 +23,10 @@ class ProgramWindow : public testing::Test {
     void show(int control, const std::string &bytes);
     void press(int button);
 
+    // The text `name` of the panel's resource, as the window shows it: in
+    // the user's language. Fails the running test when there is none.
+    std::string resourceText(const char *name) const;
+
     // A data file in the test's own directory; gives its path.
     std::string writeDataFile(const std::string &name, const std::string &contents);
 

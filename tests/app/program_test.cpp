@@ -42,7 +42,7 @@ TEST_F(ProgramWindow, EnterCalculatesFromAFieldAndPressesAFocusedButton) {
 struct UntotalledPath {
     const char *name;
     std::string (*path)(const TempDir &directory);
-    const char *reason;
+    const char *reason;  // the name of the resource's text that says why
 };
 
 class NothingToTotal : public ProgramWindow, public testing::WithParamInterface<UntotalledPath> {};
@@ -57,8 +57,9 @@ TEST_P(NothingToTotal, CalculateEmptiesTheTotalAndSaysWhyInItsPlace) {
     press(kCalculateButton);
     EXPECT_EQ(shown(PANEL_RESULT), "");
     EXPECT_EQ(shownText(panelHandle, PANEL_RESULT), "");
-    EXPECT_EQ(placeholder(PANEL_RESULT), GetParam().reason);
-    EXPECT_EQ(shownPlaceholder(panelHandle, PANEL_RESULT), GetParam().reason);
+    const std::string reason = resourceText(GetParam().reason);
+    EXPECT_EQ(placeholder(PANEL_RESULT), reason);
+    EXPECT_EQ(shownPlaceholder(panelHandle, PANEL_RESULT), reason);
     EXPECT_EQ(shown(PANEL_PATH), path);
 }
 
@@ -71,7 +72,7 @@ TEST_F(ProgramWindow, AScreenReaderReadsTheReasonAsTheTotalsDescription) {
     const ScreenReading failed = screenReading(panelHandle, PANEL_RESULT);
     EXPECT_EQ(failed.name, "Total (h:mm:ss)");
     EXPECT_EQ(failed.value, "");
-    EXPECT_EQ(failed.description, "Cannot read: no such file");
+    EXPECT_EQ(failed.description, resourceText("no_such_file"));
     press(kResetButton);
     const ScreenReading reset = screenReading(panelHandle, PANEL_RESULT);
     EXPECT_EQ(reset.name, "Total (h:mm:ss)");
@@ -85,32 +86,31 @@ std::string repeated(const std::string &line, int times) {
     return text;
 }
 
-const char kNoSuchFile[] = "Cannot read: no such file";
-const char kNotRegular[] = "Cannot read: not a regular file";
+const char kNoSuchFile[] = "no_such_file";
+const char kNotRegular[] = "not_regular";
 
 const UntotalledPath kUntotalled[] = {
     {"MissingFile", [](const TempDir &directory) { return utf8_of(directory.path() / "absent.txt"); },
      kNoSuchFile},
     {"InAMissingFolder",
      [](const TempDir &directory) { return utf8_of(directory.path() / "gone" / "absent.txt"); }, kNoSuchFile},
-    {"EmptyPath", [](const TempDir &) { return std::string(); }, "Cannot read: no file chosen"},
+    {"EmptyPath", [](const TempDir &) { return std::string(); }, "no_file_chosen"},
     {"HoursThatDoNotFit",
      [](const TempDir &directory) { return directory.write("hours.txt", "1:00:00\n2147483648:00:00\n"); },
-     "Cannot total: hours do not fit"},
+     "hours_too_large"},
     {"SumThatDoesNotFit",
      [](const TempDir &directory) {
          return directory.write("sum.txt", repeated("2147483647:00:00\n", 1200000));
      },
-     "Cannot total: the sum does not fit"},
-    {"Directory", [](const TempDir &directory) { return utf8_of(directory.path()); },
-     "Cannot read: it is a folder"},
+     "sum_too_large"},
+    {"Directory", [](const TempDir &directory) { return utf8_of(directory.path()); }, "folder"},
     {"ReadFails",
      [](const TempDir &) {
          const std::string path = unreadableFile();
          EXPECT_FALSE(path.empty());
          return path;
      },
-     "Cannot read: a read failed"},
+     "read_failed"},
 #ifdef _WIN32
     // Not disk files: a device name means the device in every folder, and
     // reading a pipe whose server never writes would hold the window for
@@ -169,7 +169,7 @@ TEST_F(ProgramWindow, TheReasonGoesWithTheNextResetDropBrowseOrTotal) {
     for (const auto &action : next) {
         show(PANEL_PATH, missing);
         press(kCalculateButton);
-        ASSERT_EQ(placeholder(PANEL_RESULT), "Cannot read: no such file");
+        ASSERT_EQ(placeholder(PANEL_RESULT), resourceText("no_such_file"));
         action.act();
         EXPECT_EQ(placeholder(PANEL_RESULT), "") << "after " << action.name;
         EXPECT_EQ(shownPlaceholder(panelHandle, PANEL_RESULT), "") << "after " << action.name;
@@ -183,7 +183,7 @@ TEST_F(ProgramWindow, ACancelledBrowseKeepsTheReason) {
     const NextFileDialogChoice cancel("");
     press(kBrowseButton);
     ASSERT_TRUE(cancel.wasSeen());
-    EXPECT_EQ(placeholder(PANEL_RESULT), "Cannot read: no such file");
+    EXPECT_EQ(placeholder(PANEL_RESULT), resourceText("no_such_file"));
 }
 
 TEST_F(ProgramWindow, ResetEmptiesTheResultAndKeepsThePath) {

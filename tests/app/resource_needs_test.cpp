@@ -93,8 +93,16 @@ const RefusedCase kRefused[] = {
          return lacking(
              "the panel callback \"PanelCB\", text control 2, text control 7, a button calling "
              "\"cmdSetBrowse\", "
-             "a button calling \"cmdCalcTime\", a button calling \"cmdResetResult\"");
+             "a button calling \"cmdCalcTime\", a button calling \"cmdResetResult\", the text "
+             "\"hours_too_large\", the text \"sum_too_large\", the text \"read_failed\", the text "
+             "\"no_file_chosen\", the text \"no_such_file\", the text \"folder\", the text \"denied\", the "
+             "text \"not_regular\", the text \"name_too_long\", the text \"earlier_readings_wait\", the text "
+             "\"no_thread\", the text \"cannot_open\"");
      }},
+    // Its Korean stays: a text of another name.
+    {"NoTextForAThreadThatCannotStart",
+     [] { return without(programResource(), "no_thread = \"Cannot read: no thread could be started\""); },
+     UI_ERR_INCOMPLETE, [] { return lacking("the text \"no_thread\""); }},
     {"TitleNotAString", [] { return replaced(programResource(), "title = \"Durasum\"", "title = 5"); },
      UI_ERR_BAD_RESOURCE, [] { return placeOf("title = ", 9) + ": \"title\" must be a string"; }},
     // Deeper than the parser's recursion could go on a thread's stack, after
@@ -139,6 +147,13 @@ const RefusedCase kRefused[] = {
      },
      UI_ERR_BAD_RESOURCE,
      [] { return std::string(": control 4: its caption holds a control character (\\x07)"); }},
+    {"LineFeedInAText",
+     [] {
+         return replaced(programResource(), "folder = \"Cannot read: it is a folder\"",
+                         "folder = \"Cannot read:\\nit is a folder\"");
+     },
+     UI_ERR_BAD_RESOURCE,
+     [] { return std::string(": the text \"folder\" holds a control character (\\x0a)"); }},
     {"EscapeInTheTitle",
      [] { return replaced(programResource(), "title = \"Durasum\"", "title = \"\\u001bDurasum\""); },
      UI_ERR_BAD_RESOURCE,

@@ -21,7 +21,7 @@
 
 // Only reading is tried here: no callback is bound, nothing is needed.
 const UiCallback ProgramCallbacks[] = {{nullptr, nullptr, nullptr}};
-const PanelNeeds ProgramPanelNeeds[] = {{0, nullptr, {}, {}}};
+const PanelNeeds ProgramPanelNeeds[] = {{0, nullptr, {}, {}, {}}};
 
 namespace {
 

@@ -135,6 +135,16 @@ const MalformedCase kMalformed[] = {
      ":13:1: unknown key \"title_ko\""},
     {"CaptionLanguageOnThePanel", kPanelHead + "caption_ko = \"C\"\n", 1, ":5:1: unknown key \"caption_ko\""},
     {"SeventeenControls", manyControls(17), 1, ":133:1: more than 16 controls"},
+    // The panel's texts: one table of names, each a string.
+    {"TextsNotATable", kPanelHead + "texts = \"why\"\n", 1, ":5:9: \"texts\" must be a table of named texts"},
+    {"TextNotAString", kPanelHead + "[panel.1.texts]\nwhy = 1\n", 1, ":6:7: \"why\" must be a string"},
+    {"TextNameInCapitals", kPanelHead + "[panel.1.texts]\nWhy = \"W\"\n", 1,
+     ":6:1: a text's name is small letters, digits and _, at most 31 bytes"},
+    {"TextTooLong", kPanelHead + "[panel.1.texts]\nwhy = \"" + std::string(192, 'w') + "\"\n", 1,
+     ":6:7: \"why\" is too long (192 bytes, at most 191)"},
+    {"TranslatedTextTooLong",
+     kPanelHead + "[panel.1.texts]\nwhy = \"W\"\nwhy_ko = \"" + std::string(192, 'w') + "\"\n", 1,
+     ":7:10: \"why_ko\" is too long (192 bytes, at most 191)"},
     // Nesting is refused before the TOML parser sees it: 17 parts, 17
     // brackets. Each case follows a whole panel.
     {"DeepDottedKey", kPanelHead + "a" + repeated(".a", 50000) + " = 1\n", 1,
@@ -267,6 +277,7 @@ struct LanguageCase {
     const char *language;
     const char *title;
     const char *caption;
+    const char *text;  // the panel's text "why"
 };
 
 class TranslatedTexts : public ResourceFile, public testing::WithParamInterface<LanguageCase> {};
@@ -276,19 +287,31 @@ TEST_P(TranslatedTexts, AreTakenInTheUsersLanguage) {
     const std::string text =
         "[panel.1]\ntitle = \"Total\"\ntitle_ko = \"\xED\x95\xA9\xEA\xB3\x84\"\n"
         "title_de = \"Summe\"\nwidth = 100\nheight = 50\n" +
-        control(1, "button", "caption_ko = \"\xEA\xB3\x84\xEC\x82\xB0(&C)\"\n", "&Calculate");
+        control(1, "button", "caption_ko = \"\xEA\xB3\x84\xEC\x82\xB0(&C)\"\n", "&Calculate") +
+        "[panel.1.texts]\nwhy_de = \"Weg\"\nwhy = \"Gone\"\nwhy_ko = \"\xEC\x97\x86\xEC\x9D\x8C\"\nother = "
+        "\"O\"\n";
     ASSERT_EQ(readPanelResource(text, path_, 1, panel_, message_, GetParam().language), ResourceStatus::ok)
         << message_;
     EXPECT_STREQ(panel_.title, GetParam().title);
     EXPECT_STREQ(panel_.controls[0].caption, GetParam().caption);
+    // Two texts, each by its name; translations are no texts of their own.
+    ASSERT_EQ(panel_.textCount, 2u);
+    const auto textOf = [this](const char *name) -> std::string {
+        for (std::size_t i = 0; i < panel_.textCount; ++i) {
+            if (std::strcmp(panel_.texts[i].name, name) == 0) return panel_.texts[i].text;
+        }
+        return "(none)";
+    };
+    EXPECT_EQ(textOf("why"), GetParam().text);
+    EXPECT_EQ(textOf("other"), "O");
 }
 
 const LanguageCase kLanguages[] = {
-    {"", "Total", "&Calculate"},
-    {"en", "Total", "&Calculate"},
-    {"ko", "\xED\x95\xA9\xEA\xB3\x84", "\xEA\xB3\x84\xEC\x82\xB0(&C)"},
-    {"de", "Summe", "&Calculate"},
-    {"fr", "Total", "&Calculate"},
+    {"", "Total", "&Calculate", "Gone"},
+    {"en", "Total", "&Calculate", "Gone"},
+    {"ko", "\xED\x95\xA9\xEA\xB3\x84", "\xEA\xB3\x84\xEC\x82\xB0(&C)", "\xEC\x97\x86\xEC\x9D\x8C"},
+    {"de", "Summe", "&Calculate", "Weg"},
+    {"fr", "Total", "&Calculate", "Gone"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, TranslatedTexts, testing::ValuesIn(kLanguages),

@@ -48,5 +48,5 @@ const UiCallback ProgramCallbacks[] = {
 
 // The layer's tests load panels of every shape; they need nothing of them.
 const PanelNeeds ProgramPanelNeeds[] = {
-    {0, nullptr, {}, {}},
+    {0, nullptr, {}, {}, {}},
 };
