@@ -122,7 +122,7 @@ bool runFileDialog(const FileDialogRequest &request, std::string &chosen);
 //
 // While the program is busy (from SetWaitCursor(1) to SetWaitCursor(0), and
 // during ProcessDrawEvents), raisePanelEvent, raiseControlEvent and
-// filesDropped call nothing: the shared layer's callbacksHeld() (busy.h) is
+// filesDropped call nothing: the shared layer's callbacksHeld() (runtime.h) is
 // what guarantees that nothing reaches the program then, whatever a backend
 // lets through. A backend's held input is for the user: a busy cursor, and
 // controls that do not act on clicks and keys.

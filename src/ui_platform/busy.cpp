@@ -1,7 +1,6 @@
 // The program busy in a long callback: the wait cursor, repainting, the
 // user's request to stop, and the works run on threads of their own
 // meanwhile, with the copies of their data that they read and write.
-#include "ui_platform/busy.h"
 
 #include <atomic>
 #include <condition_variable>

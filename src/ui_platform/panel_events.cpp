@@ -2,8 +2,8 @@
 #include <utility>
 
 #include "ui_platform/backend.h"
-#include "ui_platform/busy.h"
 #include "ui_platform/panel_table.h"
+#include "ui_platform/runtime.h"
 #include "ui_platform/ui_platform.h"
 
 void raisePanelEvent(int handle, int event) {
