@@ -144,90 +144,85 @@ const UntotalledPath kUntotalled[] = {
 INSTANTIATE_TEST_SUITE_P(Each, NothingToTotal, testing::ValuesIn(kUntotalled),
                          [](const testing::TestParamInfo<UntotalledPath> &info) { return info.param.name; });
 
-TEST_F(ProgramWindow, TheReasonGoesWithTheNextResetDropBrowseOrTotal) {
+// What each next action leaves, after a total and after a Calculate that
+// gave none: the path, the total, and the reason in the total's place, in
+// the program's values, on the screen and as a screen reader reads it. A
+// new file, however chosen, takes the total and the reason away; a
+// cancelled Browse keeps both; Reset keeps the path.
+TEST_F(ProgramWindow, EachNextActionLeavesThePathTheTotalAndTheReasonItShould) {
     const std::string good = writeDataFile("good.txt", "1:00:00\n");
+    // A Korean name with a space, which most code pages cannot spell.
+    const std::string first = writeDataFile("\xEC\x8B\x9C\xEA\xB0\x84 \xED\x91\x9C.txt", "1:00:00\n");
+    const std::string chosen = writeDataFile("\xEC\x84\xA0\xED\x83\x9D.txt", "1:00:00\n");
     const std::string missing = utf8_of(files_.path() / "absent.txt");
+    const auto browse = [&](const std::string &choice) {
+        const NextFileDialogChoice next(choice);
+        press(kBrowseButton);
+        EXPECT_TRUE(next.wasSeen());
+    };
+    struct Start {
+        const char *name;
+        std::function<void()> make;
+    };
+    const Start starts[] = {
+        {"after a total", [&] { showEarlierTotal(); }},
+        {"after no total",
+         [&] {
+             show(PANEL_PATH, missing);
+             press(kCalculateButton);
+         }},
+    };
     const struct {
         const char *name;
         std::function<void()> act;
-    } next[] = {
-        {"Reset", [&] { press(kResetButton); }},
-        {"Drop", [&] { EXPECT_TRUE(dropFiles(panelHandle, PANEL_PATH, {good})); }},
-        {"Browse",
+        std::string path;       // empty: the path shown before
+        bool keeps;             // the total or the reason shown before stays
+        std::string total;      // when it does not
+        std::string nextTotal;  // what Calculate then shows; empty: not pressed
+    } actions[] = {
+        {"Reset", [&] { press(kResetButton); }, "", false, "", ""},
+        {"a drop of three files",
          [&] {
-             const NextFileDialogChoice choose(good);
-             press(kBrowseButton);
-             EXPECT_TRUE(choose.wasSeen());
-         }},
-        {"Calculate",
+             EXPECT_TRUE(dropFiles(
+                 panelHandle, PANEL_PATH,
+                 {first, writeDataFile("second.txt", "2:00:00\n"), writeDataFile("third.txt", "3:00:00\n")}));
+         },
+         first, false, "", "1:00:00"},
+        {"Browse, a file chosen", [&] { browse(chosen); }, chosen, false, "", "1:00:00"},
+        {"Browse, the same file chosen twice",
+         [&] {
+             browse(chosen);
+             show(PANEL_RESULT, "0:00:12");
+             browse(chosen);
+         },
+         chosen, false, "", "1:00:00"},
+        {"Browse, cancelled", [&] { browse(""); }, "", true, "", ""},
+        {"a total",
          [&] {
              show(PANEL_PATH, good);
              press(kCalculateButton);
-             EXPECT_EQ(shown(PANEL_RESULT), "1:00:00");
-         }},
+         },
+         good, false, "1:00:00", ""},
     };
-    for (const auto &action : next) {
-        show(PANEL_PATH, missing);
-        press(kCalculateButton);
-        ASSERT_EQ(placeholder(PANEL_RESULT), resourceText("no_such_file"));
-        action.act();
-        EXPECT_EQ(placeholder(PANEL_RESULT), "") << "after " << action.name;
-        EXPECT_EQ(shownPlaceholder(panelHandle, PANEL_RESULT), "") << "after " << action.name;
-        EXPECT_EQ(screenReading(panelHandle, PANEL_RESULT).description, "") << "after " << action.name;
-    }
-}
-
-TEST_F(ProgramWindow, ACancelledBrowseKeepsTheReason) {
-    show(PANEL_PATH, utf8_of(files_.path() / "absent.txt"));
-    press(kCalculateButton);
-    const NextFileDialogChoice cancel("");
-    press(kBrowseButton);
-    ASSERT_TRUE(cancel.wasSeen());
-    EXPECT_EQ(placeholder(PANEL_RESULT), resourceText("no_such_file"));
-}
-
-TEST_F(ProgramWindow, ResetEmptiesTheResultAndKeepsThePath) {
-    showEarlierTotal();
-    const std::string path = shown(PANEL_PATH);
-    press(kResetButton);
-    EXPECT_EQ(shown(PANEL_RESULT), "");
-    EXPECT_EQ(shown(PANEL_PATH), path);
-}
-
-TEST_F(ProgramWindow, DropTakesTheFirstPathAndEmptiesTheResult) {
-    showEarlierTotal();
-    // A Korean name with a space, which most code pages cannot spell.
-    const std::string first = writeDataFile("\xEC\x8B\x9C\xEA\xB0\x84 \xED\x91\x9C.txt", "1:00:00\n");
-    EXPECT_TRUE(dropFiles(
-        panelHandle, PANEL_PATH,
-        {first, writeDataFile("second.txt", "2:00:00\n"), writeDataFile("third.txt", "3:00:00\n")}));
-    EXPECT_EQ(shown(PANEL_PATH), first);
-    EXPECT_EQ(shown(PANEL_RESULT), "");
-    press(kCalculateButton);
-    EXPECT_EQ(shown(PANEL_RESULT), "1:00:00");
-}
-
-TEST_F(ProgramWindow, BrowseCancelledKeepsBothControls) {
-    showEarlierTotal();
-    const std::string path = shown(PANEL_PATH);
-    const NextFileDialogChoice cancel("");
-    press(kBrowseButton);
-    ASSERT_TRUE(cancel.wasSeen());
-    EXPECT_EQ(shown(PANEL_PATH), path);
-    EXPECT_EQ(shown(PANEL_RESULT), "0:00:12");
-}
-
-TEST_F(ProgramWindow, BrowseChosenSetsThePathAndEmptiesTheResult) {
-    showEarlierTotal();
-    const std::string chosen = writeDataFile("\xEC\x84\xA0\xED\x83\x9D.txt", "1:00:00\n");
-    for (int again = 0; again < 2; ++again) {
-        const NextFileDialogChoice choose(chosen);
-        press(kBrowseButton);
-        ASSERT_TRUE(choose.wasSeen());
-        EXPECT_EQ(shown(PANEL_PATH), chosen);
-        EXPECT_EQ(shown(PANEL_RESULT), "");
-        press(kCalculateButton);
-        EXPECT_EQ(shown(PANEL_RESULT), "1:00:00");
+    for (const Start &start : starts) {
+        for (const auto &action : actions) {
+            start.make();
+            const std::string path = shown(PANEL_PATH);
+            const std::string total = shown(PANEL_RESULT);
+            const std::string reason = placeholder(PANEL_RESULT);
+            action.act();
+            const std::string what = std::string(action.name) + " " + start.name;
+            EXPECT_EQ(shown(PANEL_PATH), action.path.empty() ? path : action.path) << what;
+            EXPECT_EQ(shown(PANEL_RESULT), action.keeps ? total : action.total) << what;
+            const std::string wantedReason = action.keeps ? reason : "";
+            EXPECT_EQ(placeholder(PANEL_RESULT), wantedReason) << what;
+            EXPECT_EQ(shownPlaceholder(panelHandle, PANEL_RESULT), wantedReason) << what;
+            EXPECT_EQ(screenReading(panelHandle, PANEL_RESULT).description, wantedReason) << what;
+            if (!action.nextTotal.empty()) {
+                press(kCalculateButton);
+                EXPECT_EQ(shown(PANEL_RESULT), action.nextTotal) << what << ", then Calculate";
+            }
+        }
     }
 }
 
