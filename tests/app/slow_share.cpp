@@ -34,6 +34,16 @@ StalledFile::StalledFile() : name_(ownName()), path_(onSlowShare("stalled/" + na
 
 StalledFile::~StalledFile() { release(); }
 
+int StalledFile::heldReads() const {
+    std::FILE *file = std::fopen(onSlowShare("held/" + name_).c_str(), "rb");
+    EXPECT_NE(file, nullptr) << "cannot ask after " << path_;
+    if (file == nullptr) return -1;
+    int held = -1;
+    EXPECT_EQ(std::fscanf(file, "%d", &held), 1) << "cannot ask after " << path_;
+    std::fclose(file);
+    return held;
+}
+
 // Reading the share's release file is what answers the held reads.
 void StalledFile::release() const {
     std::FILE *file = std::fopen(onSlowShare("release/" + name_).c_str(), "rb");

@@ -20,6 +20,8 @@ class StalledFile {
 
     const std::string &path() const { return path_; }
     void release() const;
+    // How many of its reads the share holds unanswered now.
+    int heldReads() const;
 
   private:
     std::string name_;

@@ -10,6 +10,9 @@ may: mounted at MOUNTPOINT for the tests and benchmarks of the window.
                    release/NAME is read (they then fail with EIO), or
                    --longest-hold seconds have passed
   release/NAME     reading it answers what stalled/NAME holds
+  held/NAME        how many reads of stalled/NAME it holds now, a number
+                   and a line feed: a test can tell that something happened
+                   while a read was held, not merely soon
 
 Any NAME will do: each test takes its own. Every file is read past the page
 cache, so each read reaches this program. It serves until it is stopped
@@ -41,7 +44,16 @@ class Share(Operations):
     def __init__(self, longest_hold):
         self.longest_hold = longest_hold
         self.released = {}  # NAME -> threading.Event
+        self.holding = {}  # NAME -> reads of stalled/NAME held now
         self.guard = threading.Lock()
+
+    def held_text(self, name):
+        with self.guard:
+            return b"%d\n" % self.holding.get(name, 0)
+
+    def hold(self, name, change):
+        with self.guard:
+            self.holding[name] = self.holding.get(name, 0) + change
 
     def release_of(self, name):
         with self.guard:
@@ -61,6 +73,8 @@ class Share(Operations):
             return STALLED_SIZE
         if kind == "release" and len(parts) == 2:
             return 1
+        if kind == "held" and len(parts) == 2:
+            return 16
         return None
 
     def getattr(self, path, fh=None):
@@ -71,7 +85,7 @@ class Share(Operations):
             return dict(st_mode=stat.S_IFREG | 0o444, st_nlink=1, st_size=size,
                         st_mtime=now, st_atime=now, st_ctime=now)
         directory = (len(parts) == 0 or
-                     (len(parts) == 1 and parts[0] in ("slow", "failing", "stalled", "release")) or
+                     (len(parts) == 1 and parts[0] in ("slow", "failing", "stalled", "release", "held")) or
                      (len(parts) == 2 and parts[0] in ("slow", "failing") and parts[1].isdigit()))
         if directory:
             return dict(st_mode=stat.S_IFDIR | 0o555, st_nlink=2, st_mtime=now, st_atime=now,
@@ -80,7 +94,7 @@ class Share(Operations):
 
     def readdir(self, path, fh):
         if not self.parts(path):
-            return [".", "..", "slow", "failing", "stalled", "release"]
+            return [".", "..", "slow", "failing", "stalled", "release", "held"]
         return [".", ".."]
 
     def open(self, path, flags):
@@ -94,8 +108,14 @@ class Share(Operations):
         if kind == "release":
             self.release_of(parts[1]).set()
             return b"\n"[offset:offset + size]
+        if kind == "held":
+            return self.held_text(parts[1])[offset:offset + size]
         if kind == "stalled":
-            self.release_of(parts[1]).wait(self.longest_hold)
+            self.hold(parts[1], 1)
+            try:
+                self.release_of(parts[1]).wait(self.longest_hold)
+            finally:
+                self.hold(parts[1], -1)
             raise FuseOSError(errno.EIO)
         time.sleep(int(parts[1]) / 1000)
         if kind == "slow":
