@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "durations/file_total.h"
-#include "durations/result_text.h"
+#include "durations/rules/result_text.h"
 #include "reference_total.h"
 
 int main(int argc, char **argv) {

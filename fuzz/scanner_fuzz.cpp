@@ -8,7 +8,7 @@
 
 #include "chunked_source.h"
 #include "durations/file_total.h"
-#include "durations/scanner_choice.h"
+#include "durations/scanner/variants.h"
 #include "reference_total.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "cli/console_text.h"
 #include "cli/usage_text.h"
-#include "durations/scanner_choice.h"
+#include "durations/scanner/variants.h"
 
 void Print_Debug_Report(std::FILE *out) {
     const ScannerKind *used = Current_Scanner();

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "durations/line_piece.h"
-#include "durations/stream_total.h"
+#include "durations/input/stream_total.h"
+#include "durations/rules/piece_limit.h"
 
 inline constexpr int TOTAL_OK = 0;
 inline constexpr int TOTAL_OPEN_FAILED = 1;  // errno says why

@@ -16,7 +16,7 @@
 #include <filesystem>
 #endif
 
-#include "durations/scanner_choice.h"
+#include "durations/scanner/variants.h"
 #include "run_cli.h"
 #include "temp_file.h"
 #include "unreadable_file.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "durations/text_class.h"
+#include "durations/rules/text_class.h"
 #include "each_scanner.h"
 
 namespace {

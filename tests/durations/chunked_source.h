@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "durations/stream_total.h"
+#include "durations/input/stream_total.h"
 
 class ChunkedSource {
   public:

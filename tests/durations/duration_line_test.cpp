@@ -1,4 +1,4 @@
-#include "durations/duration_line.h"
+#include "durations/rules/duration_line.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "durations/scanner_choice.h"
+#include "durations/scanner/variants.h"
 
 inline std::vector<const char *> Supported_Scanner_Names() {
     std::vector<const char *> names;

@@ -1,4 +1,4 @@
-#include "durations/hms_scan.h"
+#include "durations/rules/hms_scan.h"
 
 #include <gtest/gtest.h>
 

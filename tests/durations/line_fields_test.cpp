@@ -1,12 +1,11 @@
-#include "durations/line_fields.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 #include <string>
 
-#include "durations/hms_scan.h"
+#include "durations/rules/hms_scan.h"
+#include "durations/scanner/minutes_seconds.h"
 
 namespace {
 

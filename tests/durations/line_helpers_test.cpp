@@ -1,8 +1,8 @@
-#include "durations/line_helpers.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "durations/rules/small_rules.h"
 
 namespace {
 

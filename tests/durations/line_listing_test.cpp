@@ -1,5 +1,3 @@
-#include "durations/line_listing.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,6 +6,7 @@
 
 #include "chunked_source.h"
 #include "durations/file_total.h"
+#include "durations/rules/plain_listing.h"
 #include "utf16_text.h"
 
 namespace {

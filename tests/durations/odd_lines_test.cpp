@@ -2,7 +2,7 @@
 // time, against the conversion of the line rules: on texts that start with
 // a digit or a colon as the scanner's found texts do, with whatever bytes
 // of the next line after the line feed.
-#include "durations/odd_lines.h"
+#include "durations/scanner/odd_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "durations/hms_scan.h"
-#include "durations/scanner_choice.h"
-#include "durations/short_hours.h"
-#include "durations/text_class.h"
+#include "durations/rules/hms_scan.h"
+#include "durations/rules/text_class.h"
+#include "durations/scanner/short_hours.h"
+#include "durations/scanner/variants.h"
 #include "each_scanner.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "durations/duration_line.h"
 #include "durations/file_total.h"
+#include "durations/rules/duration_line.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Each implementation of the reading of "H:MM:SS" and "HH:MM:SS" against the
 // conversion of the line rules, on texts that start with seven digits or
 // colons as the scanner's found texts do.
-#include "durations/short_hours.h"
+#include "durations/scanner/short_hours.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "durations/hms_scan.h"
-#include "durations/text_class.h"
+#include "durations/rules/hms_scan.h"
+#include "durations/rules/text_class.h"
 #include "each_scanner.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "durations/stream_total.h"
+#include "durations/input/stream_total.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The one rule by which a UTF-8 path reaches Windows' wide calls: made
 // absolute, and marked "\\?\" where the classic limit would refuse it.
-#include "durations/system_path.h"
+#include "durations/input/system_path.h"
 
 #include <windows.h>
 #include <gtest/gtest.h>

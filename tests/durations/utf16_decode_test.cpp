@@ -1,4 +1,4 @@
-#include "durations/utf16_decode.h"
+#include "durations/input/utf16_decode.h"
 
 #include <gtest/gtest.h>
 
