@@ -7,12 +7,12 @@
 #include <string>
 
 #include "durations/rules/text_class.h"
-#include "each_scanner.h"
+#include "each_variant.h"
 
 namespace {
 
-class ByteClassesOf : public EachScanner {};
-INSTANTIATE_FOR_EACH_SCANNER(ByteClassesOf);
+class ByteClassesOf : public EachVariant {};
+INSTANTIATE_FOR_EACH_VARIANT(ByteClassesOf);
 
 // Every byte value, then random bytes drawn mostly from around the classes'
 // edges, wherever they fall in a run of 64.
@@ -31,7 +31,7 @@ void check_classes(const std::string &bytes) {
     const int runs = static_cast<int>(bytes.size() / 64);
     ByteClasses classes[BYTE_CLASSES_MAX_RUNS];
     ASSERT_LE(runs, BYTE_CLASSES_MAX_RUNS);
-    const int newlines = Current_Scanner()->classes.run(bytes.data(), runs, classes);
+    const int newlines = Current_Variant()->classes.run(bytes.data(), runs, classes);
     int want_newlines = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
@@ -69,22 +69,22 @@ TEST_P(ByteClassesOf, MatchTheirDefinitionOnEveryByteAtEveryPlaceOfARun) {
 }
 
 TEST(ScannerChoice, RefusesAnUnknownNameAndKeepsItsChoice) {
-    const char *before = Current_Scanner()->name;
+    const char *before = Current_Variant()->name;
     for (const char *name : {"", "AVX2", "avx512", "portable "}) {
-        EXPECT_EQ(Choose_Scanner(name), 0) << '"' << name << '"';
-        EXPECT_STREQ(Current_Scanner()->name, before);
+        EXPECT_EQ(Choose_Variant(name), 0) << '"' << name << '"';
+        EXPECT_STREQ(Current_Variant()->name, before);
     }
 }
 
 TEST(ScannerChoice, ListsThePortableOneLastAndRunsItAnywhere) {
-    ASSERT_GT(SCANNER_KIND_COUNT, 0);
-    const ScannerKind &last = SCANNER_KINDS[SCANNER_KIND_COUNT - 1];
+    ASSERT_GT(VARIANT_COUNT, 0);
+    const Variant &last = VARIANTS[VARIANT_COUNT - 1];
     EXPECT_STREQ(last.name, "portable");
     EXPECT_TRUE(last.supported());
-    const char *before = Current_Scanner()->name;
-    EXPECT_EQ(Choose_Scanner("portable"), 1);
-    EXPECT_STREQ(Current_Scanner()->name, "portable");
-    EXPECT_EQ(Choose_Scanner(before), 1);
+    const char *before = Current_Variant()->name;
+    EXPECT_EQ(Choose_Variant("portable"), 1);
+    EXPECT_STREQ(Current_Variant()->name, "portable");
+    EXPECT_EQ(Choose_Variant(before), 1);
 }
 
 }  // namespace

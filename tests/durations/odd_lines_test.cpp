@@ -16,12 +16,12 @@
 #include "durations/rules/text_class.h"
 #include "durations/scanner/short_hours.h"
 #include "durations/scanner/variants.h"
-#include "each_scanner.h"
+#include "each_variant.h"
 
 namespace {
 
-class OddLinesOf : public EachScanner {};
-INSTANTIATE_FOR_EACH_SCANNER(OddLinesOf);
+class OddLinesOf : public EachVariant {};
+INSTANTIATE_FOR_EACH_VARIANT(OddLinesOf);
 
 bool is_skipped(char c) { return is_blank(c) && c != '\n'; }
 
@@ -117,7 +117,7 @@ void expect_run_read(const std::vector<std::string> &texts, std::size_t from, in
     for (std::string &text : copies) pointers.push_back(text.data());
     std::uint64_t left[SHORT_HOURS_MAX / 64];
     std::fill(std::begin(left), std::end(left), ~std::uint64_t{0});
-    const std::int64_t sum = Current_Scanner()->odd_lines.run(pointers.data(), count, left);
+    const std::int64_t sum = Current_Variant()->odd_lines.run(pointers.data(), count, left);
     std::int64_t want = 0;
     for (int i = 0; i < count; ++i) {
         const std::string &text = copies[static_cast<std::size_t>(i)];

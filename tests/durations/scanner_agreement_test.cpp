@@ -12,7 +12,7 @@
 
 #include "chunked_source.h"
 #include "durations/file_total.h"
-#include "each_scanner.h"
+#include "each_variant.h"
 #include "listed_total.h"
 #include "reference_total.h"
 #include "temp_file.h"
@@ -160,8 +160,8 @@ std::ostream &operator<<(std::ostream &out, const Outcome &o) {
     return out << "status " << o.status << ", total " << o.total;
 }
 
-class ScannerAgreement : public EachScanner {};
-INSTANTIATE_FOR_EACH_SCANNER(ScannerAgreement);
+class ScannerAgreement : public EachVariant {};
+INSTANTIATE_FOR_EACH_VARIANT(ScannerAgreement);
 
 TEST_P(ScannerAgreement, MatchesTheReferenceOnRandomFiles) {
     constexpr std::uint64_t kFirstSeed = 20240501;

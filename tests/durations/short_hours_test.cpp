@@ -11,12 +11,12 @@
 
 #include "durations/rules/hms_scan.h"
 #include "durations/rules/text_class.h"
-#include "each_scanner.h"
+#include "each_variant.h"
 
 namespace {
 
-class ShortHoursOf : public EachScanner {};
-INSTANTIATE_FOR_EACH_SCANNER(ShortHoursOf);
+class ShortHoursOf : public EachVariant {};
+INSTANTIATE_FOR_EACH_VARIANT(ShortHoursOf);
 
 // Whether `text` has one of the two shapes, tested a character at a time.
 bool is_short_shape(const std::string &text) {
@@ -58,7 +58,7 @@ TEST_P(ShortHoursOf, ReadTheTwoShapesAndLeaveEveryOtherText) {
         }
         std::uint64_t others[SHORT_HOURS_MAX / 64];
         std::fill(std::begin(others), std::end(others), ~std::uint64_t{0});
-        EXPECT_EQ(Current_Scanner()->short_hours.run(pointers.data(), count, others), want) << count;
+        EXPECT_EQ(Current_Variant()->short_hours.run(pointers.data(), count, others), want) << count;
         for (int w = 0; w < (count + 63) / 64; ++w)
             EXPECT_EQ(others[w], want_others[w]) << count << " word " << w;
     }
@@ -106,7 +106,7 @@ TEST_P(ShortHoursOf, AddTheLargestValuesOfAFullRunExactly) {
     for (std::string &text : texts) pointers.push_back(text.data());
     std::uint64_t others[SHORT_HOURS_MAX / 64];
     const std::int64_t largest = 99 * 3600 + 99 * 60 + 99;
-    EXPECT_EQ(Current_Scanner()->short_hours.run(pointers.data(), SHORT_HOURS_MAX, others),
+    EXPECT_EQ(Current_Variant()->short_hours.run(pointers.data(), SHORT_HOURS_MAX, others),
               (SHORT_HOURS_MAX - 3) * largest + 9 * 3600 + 99 * 60 + 99);
     EXPECT_EQ(others[0], std::uint64_t{1} << 32);
     EXPECT_EQ(others[SHORT_HOURS_MAX / 64 - 1], std::uint64_t{1} << 63);

@@ -12,7 +12,7 @@
 #include "chunked_source.h"
 #include "descriptors.h"
 #include "durations/file_total.h"
-#include "each_scanner.h"
+#include "each_variant.h"
 #include "reference_total.h"
 #include "utf16_text.h"
 
@@ -173,8 +173,8 @@ const std::string kEdges[] = {
     repeated("3:00:00\n", 20) + "  \0 1:00:00\n1:00:00\0 5\n12:34:5\0\n \0\n1:00:00\n"s,
 };
 
-class StreamEachScanner : public EachScanner {};
-INSTANTIATE_FOR_EACH_SCANNER(StreamEachScanner);
+class StreamEachScanner : public EachVariant {};
+INSTANTIATE_FOR_EACH_VARIANT(StreamEachScanner);
 
 TEST_P(StreamEachScanner, AgreesWithTheReferenceWhereverBlocksEnd) {
     for (const auto &bytes : kEdges) {

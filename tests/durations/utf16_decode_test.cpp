@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "each_scanner.h"
+#include "each_variant.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ std::string little_endian_of(const std::u16string &units) {
 }
 
 // Every case with each scanner's decoder of ASCII runs.
-class DecodeUtf16 : public EachScanner {};
-INSTANTIATE_FOR_EACH_SCANNER(DecodeUtf16);
+class DecodeUtf16 : public EachVariant {};
+INSTANTIATE_FOR_EACH_VARIANT(DecodeUtf16);
 
 TEST_P(DecodeUtf16, GivesUtf8WhereverTheBlocksEnd) {
     const DecodeCase cases[] = {
@@ -118,7 +118,7 @@ TEST_P(DecodeUtf16, TakesAsciiRunsWithinHalfTheirBytes) {
         const std::string in = big_endian ? swapped(bytes) : bytes;
         for (std::size_t n = 0; n <= in.size(); ++n) {
             std::vector<char> out(n / 2);
-            const std::size_t took = Current_Scanner()->utf16_ascii.run(
+            const std::size_t took = Current_Variant()->utf16_ascii.run(
                 reinterpret_cast<const unsigned char *>(in.data()), n, big_endian, out.data());
             ASSERT_EQ(took % 2, 0u) << n;
             ASSERT_LE(took, n);

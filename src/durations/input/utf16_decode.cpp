@@ -56,7 +56,7 @@ void Start_Utf16(Utf16Decoder *decoder, bool big_endian) {
 }
 
 std::size_t Decode_Utf16(Utf16Decoder *decoder, const unsigned char *in, std::size_t n, char *out) {
-    const TakeAsciiUnits take_ascii = Current_Scanner()->utf16_ascii.run;
+    const TakeAsciiUnits take_ascii = Current_Variant()->utf16_ascii.run;
     char *o = out;
     std::size_t i = 0;
     if (decoder->has_odd && n > 0) {

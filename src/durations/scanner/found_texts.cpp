@@ -32,17 +32,17 @@ bool starts_odd(char *const *texts, int count) {
     return true;
 }
 
-// The usual shapes are read by the kind's short hours reader, many at once,
+// The usual shapes are read by the variant's short hours reader, many at once,
 // then the other shapes by its odd lines reader; the rest one at a time.
 int judge_order_free(char *const *texts, int count, char *end, std::int64_t *sum, char **failed,
-                     const ScannerKind *kind) {
+                     const Variant *variant) {
     std::int64_t total = *sum;  // kept in a register through the run
     std::uint64_t others[FOUND_MAX / 64];
     // In a run of odd lines every text is odd: they are read where they
     // are, not gathered.
     bool all_odd = starts_odd(texts, count);
     if (!all_odd) {
-        total += kind->short_hours.run(texts, count, others);
+        total += variant->short_hours.run(texts, count, others);
         all_odd = true;
         for (int w = 0; w < (count + 63) / 64; ++w) all_odd &= others[w] == first_bits(count, w);
     }
@@ -58,7 +58,7 @@ int judge_order_free(char *const *texts, int count, char *end, std::int64_t *sum
         }
     }
     std::uint64_t left[FOUND_MAX / 64];
-    total += kind->odd_lines.run(odd, odd_count, left);
+    total += variant->odd_lines.run(odd, odd_count, left);
     for (int w = 0; w < (odd_count + 63) / 64; ++w) {
         for (std::uint64_t bits = left[w]; bits != 0; bits &= bits - 1) {
             char *const text = odd[64 * w + std::countr_zero(bits)];
@@ -91,11 +91,11 @@ int judge_in_order(char *const *texts, int count, char *end, std::int64_t *sum, 
 }  // namespace
 
 int Judge_Found(Found *found, char *open, char *end, std::int64_t *sum, char **failed,
-                const ScannerKind *kind) {
+                const Variant *variant) {
     int ended = found->count;
     while (ended > 0 && found->text[ended - 1] >= open) --ended;
     const int status = *sum > -ORDER_FREE_SUM && *sum < ORDER_FREE_SUM
-                           ? judge_order_free(found->text, ended, end, sum, failed, kind)
+                           ? judge_order_free(found->text, ended, end, sum, failed, variant)
                            : judge_in_order(found->text, ended, end, sum, failed);
     if (status != TOTAL_OK) return status;
     int kept = 0;

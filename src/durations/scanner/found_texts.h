@@ -23,4 +23,4 @@ struct Found {
 // lies before `end`. Gives TOTAL_OK, or the status of a text that does not
 // fit, left in *failed.
 int Judge_Found(Found *found, char *open, char *end, std::int64_t *sum, char **failed,
-                const ScannerKind *kind);
+                const Variant *variant);

@@ -1,10 +1,11 @@
 // Finding, 64 bytes at a time from the byte classes, where lines start and
-// which of their texts pass the seven-character check.
+// which of their texts pass the seven-character check: the line loop, one
+// reader of each variant.
 #pragma once
 
 #include <cstdint>
 
-struct ScannerKind;
+struct Variant;
 
 // Judges the lines from *at, which begins a piece, 64 bytes at a time while
 // 128 are left: a line is judged only where its text passes the
@@ -14,19 +15,16 @@ struct ScannerKind;
 // line feed is found. Leaves *line at the line not yet ended (or in the line
 // that does not fit), *at where scanning stopped, and adds the line feeds it
 // passed to *lines. Gives TOTAL_OK or the status of the piece that does not
-// fit. Runs the way of the variant in use.
-int Scan_Lines(char **line, char **at, char *end, std::int64_t *sum, std::int64_t *lines);
-
-// One way of doing Scan_Lines, for the variant `kind`, whose byte classes
-// it uses and whose readers judge the texts it finds.
-using ScanLines = int (*)(const ScannerKind *kind, char **line, char **at, char *end, std::int64_t *sum,
+// fit. Uses the byte classes of `variant`, and its readers judge the texts
+// found.
+using ScanLines = int (*)(const Variant *variant, char **line, char **at, char *end, std::int64_t *sum,
                           std::int64_t *lines);
 
-int Scan_Lines_Portable(const ScannerKind *kind, char **line, char **at, char *end, std::int64_t *sum,
+int Scan_Lines_Portable(const Variant *variant, char **line, char **at, char *end, std::int64_t *sum,
                         std::int64_t *lines);
 #if defined(__x86_64__) || defined(__i386__)
-int Scan_Lines_Sse2(const ScannerKind *kind, char **line, char **at, char *end, std::int64_t *sum,
+int Scan_Lines_Sse2(const Variant *variant, char **line, char **at, char *end, std::int64_t *sum,
                     std::int64_t *lines);
-int Scan_Lines_Avx2(const ScannerKind *kind, char **line, char **at, char *end, std::int64_t *sum,
+int Scan_Lines_Avx2(const Variant *variant, char **line, char **at, char *end, std::int64_t *sum,
                     std::int64_t *lines);
 #endif

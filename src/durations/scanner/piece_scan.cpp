@@ -5,6 +5,7 @@
 #include "durations/scanner/failed_line.h"
 #include "durations/scanner/line_loop.h"
 #include "durations/scanner/piece_rules.h"
+#include "durations/scanner/variants.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ int Scan_Pieces(PieceScan *scan, char *begin, char *end) {
         if (line[-1] == '\n') ++scan->lines;
     }
     char *at = line;
-    const int status = Scan_Lines(&line, &at, end, &scan->sum, &scan->lines);
+    const Variant *const variant = Current_Variant();
+    const int status = variant->lines.run(variant, &line, &at, end, &scan->sum, &scan->lines);
     if (status != TOTAL_OK) return Name_Failed_Line(scan, status, lines_before, begin, line);
     // The last lines, in fewer than 128 bytes.
     for (; at < end; ++at) {

@@ -26,31 +26,31 @@ bool has_avx2() {
 
 // Atomic, as readings on several threads may ask for it first at once:
 // each then finds the same variant.
-std::atomic<const ScannerKind *> chosen{nullptr};
+std::atomic<const Variant *> chosen{nullptr};
 
-const ScannerKind *supported_kind(const char *name) {
-    for (int i = 0; i < SCANNER_KIND_COUNT; ++i) {
-        const ScannerKind *kind = &SCANNER_KINDS[i];
-        if (std::strcmp(kind->name, name) == 0) return kind->supported() ? kind : nullptr;
+const Variant *supported_variant(const char *name) {
+    for (int i = 0; i < VARIANT_COUNT; ++i) {
+        const Variant *variant = &VARIANTS[i];
+        if (std::strcmp(variant->name, name) == 0) return variant->supported() ? variant : nullptr;
     }
     return nullptr;
 }
 
-const ScannerKind *best_kind() {
-    for (int i = 0; i < SCANNER_KIND_COUNT; ++i) {
-        if (SCANNER_KINDS[i].supported()) return &SCANNER_KINDS[i];
+const Variant *best_variant() {
+    for (int i = 0; i < VARIANT_COUNT; ++i) {
+        if (VARIANTS[i].supported()) return &VARIANTS[i];
     }
     return nullptr;  // never: the portable one is always supported
 }
 
 }  // namespace
 
-const ScannerKind SCANNER_KINDS[] = {
+const Variant VARIANTS[] = {
 #if defined(__x86_64__) || defined(__i386__)
     {"avx2",
      has_avx2,
      {"avx2", Classify_Bytes_Avx2},
-     Scan_Lines_Avx2,
+     {"avx2", Scan_Lines_Avx2},
      {"avx2", Sum_Short_Hours_Avx2},
      {"avx2", Sum_Odd_Lines_Avx2},
      {"avx2", Take_Ascii_Units_Avx2}},
@@ -58,7 +58,7 @@ const ScannerKind SCANNER_KINDS[] = {
     {"sse2",
      has_sse2,
      {"sse2", Classify_Bytes_Sse2},
-     Scan_Lines_Sse2,
+     {"sse2", Scan_Lines_Sse2},
      {"sse2", Sum_Short_Hours_Sse2},
      {"portable", Sum_Odd_Lines_Portable},
      {"sse2", Take_Ascii_Units_Sse2}},
@@ -66,26 +66,26 @@ const ScannerKind SCANNER_KINDS[] = {
     {"portable",
      always,
      {"portable", Classify_Bytes_Portable},
-     Scan_Lines_Portable,
+     {"portable", Scan_Lines_Portable},
      {"portable", Sum_Short_Hours_Portable},
      {"portable", Sum_Odd_Lines_Portable},
      {"portable", Take_Ascii_Units_Portable}},
 };
-const int SCANNER_KIND_COUNT = sizeof SCANNER_KINDS / sizeof SCANNER_KINDS[0];
+const int VARIANT_COUNT = sizeof VARIANTS / sizeof VARIANTS[0];
 
-const ScannerKind *Current_Scanner() {
-    const ScannerKind *kind = chosen.load(std::memory_order_acquire);
-    if (kind != nullptr) return kind;
+const Variant *Current_Variant() {
+    const Variant *variant = chosen.load(std::memory_order_acquire);
+    if (variant != nullptr) return variant;
     const char *wanted = std::getenv("DURASUM_SCANNER");
-    if (wanted != nullptr && *wanted != '\0') kind = supported_kind(wanted);
-    if (kind == nullptr) kind = best_kind();
-    chosen.store(kind, std::memory_order_release);
-    return kind;
+    if (wanted != nullptr && *wanted != '\0') variant = supported_variant(wanted);
+    if (variant == nullptr) variant = best_variant();
+    chosen.store(variant, std::memory_order_release);
+    return variant;
 }
 
-int Choose_Scanner(const char *name) {
-    const ScannerKind *kind = supported_kind(name);
-    if (kind == nullptr) return 0;
-    chosen.store(kind, std::memory_order_release);
+int Choose_Variant(const char *name) {
+    const Variant *variant = supported_variant(name);
+    if (variant == nullptr) return 0;
+    chosen.store(variant, std::memory_order_release);
     return 1;
 }

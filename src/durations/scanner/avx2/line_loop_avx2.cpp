@@ -140,9 +140,9 @@ using Slots = VectorLines;
 
 }  // namespace
 
-[[gnu::target("avx2,bmi,popcnt")]] int Scan_Lines_Avx2(const ScannerKind *kind, char **line, char **at,
+[[gnu::target("avx2,bmi,popcnt")]] int Scan_Lines_Avx2(const Variant *variant, char **line, char **at,
                                                        char *end, std::int64_t *sum, std::int64_t *lines) {
     return line_loop::Scan_Lines_By<Classify_Bytes_Avx2, line_loop::Features{true, true}, Slots>(
-        kind, line, at, end, sum, lines);
+        variant, line, at, end, sum, lines);
 }
 #endif

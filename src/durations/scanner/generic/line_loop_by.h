@@ -1,4 +1,4 @@
-// The loop of Scan_Lines, written once and compiled for each variant: with
+// The line loop (line_loop.h), written once and compiled for each variant: with
 // the instructions of the variant's processor it takes fewer steps a line
 // (a lowest bit found and cleared, bits counted, in one instruction each).
 #pragma once
@@ -183,7 +183,7 @@ inline char *open_after(const ByteClasses *classes, int runs, char *at, char *op
 }
 
 template <ClassifyBytes classify, Features F, typename Slots = BitSlots<F>>
-[[gnu::always_inline]] inline int Scan_Lines_By(const ScannerKind *kind, char **line, char **at, char *end,
+[[gnu::always_inline]] inline int Scan_Lines_By(const Variant *variant, char **line, char **at, char *end,
                                                 std::int64_t *sum, std::int64_t *lines) {
     ByteClasses classes[CLASSED_RUN + 1];
     Found found;
@@ -242,7 +242,7 @@ template <ClassifyBytes classify, Features F, typename Slots = BitSlots<F>>
             }
             if (slot > slots_full) {
                 found.count = static_cast<int>(slot - found.text);
-                const int judged = Judge_Found(&found, open, end, sum, line, kind);
+                const int judged = Judge_Found(&found, open, end, sum, line, variant);
                 if (judged != TOTAL_OK) return judged;
                 slot = found.text + found.count;
             }
@@ -256,7 +256,7 @@ template <ClassifyBytes classify, Features F, typename Slots = BitSlots<F>>
                     // and all of its pieces are judged, after the lines
                     // before.
                     found.count = static_cast<int>(slot - found.text);
-                    const int judged = Judge_Found(&found, open, end, sum, line, kind);
+                    const int judged = Judge_Found(&found, open, end, sum, line, variant);
                     if (judged != TOTAL_OK) return judged;
                     found.count = 0;
                     slot = found.text;
@@ -279,7 +279,7 @@ template <ClassifyBytes classify, Features F, typename Slots = BitSlots<F>>
     if (classed) newline_count -= std::popcount(classes[0].newline);
     // The line not yet ended is left whole to the caller.
     found.count = static_cast<int>(slot - found.text);
-    const int judged = Judge_Found(&found, open, end, sum, line, kind);
+    const int judged = Judge_Found(&found, open, end, sum, line, variant);
     if (judged != TOTAL_OK) return judged;
     *line = open;
     *at = p;
