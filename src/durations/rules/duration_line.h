@@ -10,10 +10,10 @@
 
 #include <cstdint>
 
-inline constexpr int LINE_SKIPPED = 0;
-inline constexpr int LINE_COUNTED = 1;
-inline constexpr int LINE_TOO_LARGE = -1;  // hours beyond an int, or a total beyond 64 bits
-inline constexpr int LINE_FEW_FIELDS = 2;  // passes the seven-character check; fewer than three fields
+inline constexpr int LINE_SKIPPED = 10;
+inline constexpr int LINE_COUNTED = 11;
+inline constexpr int LINE_TOO_LARGE = 12;   // hours beyond an int, or a total beyond 64 bits
+inline constexpr int LINE_FEW_FIELDS = 13;  // passes the seven-character check; fewer than three fields
 
 // A duration line's three fields as read, and the seconds they make.
 struct LineDuration {

@@ -11,9 +11,9 @@
 #include "durations/rules/piece_limit.h"
 
 // What a listed piece is.
-inline constexpr int LISTED_COUNTED = 0;
-inline constexpr int LISTED_SHORT = 1;       // starts like a duration, fewer than seven digits and colons
-inline constexpr int LISTED_FEW_FIELDS = 2;  // seven digits and colons, but not three fields
+inline constexpr int LISTED_COUNTED = 20;
+inline constexpr int LISTED_SHORT = 21;       // starts like a duration, fewer than seven digits and colons
+inline constexpr int LISTED_FEW_FIELDS = 22;  // seven digits and colons, but not three fields
 
 struct ListedPiece {
     std::int64_t line;      // from 1; every piece of a long line carries its line's number
@@ -27,8 +27,8 @@ struct ListedPiece {
 using ListPiece = void (*)(void *context, const ListedPiece *piece);
 
 // Why a listing ended with TOTAL_TOO_LARGE.
-inline constexpr int LISTING_HOURS_TOO_LARGE = 1;
-inline constexpr int LISTING_SUM_TOO_LARGE = 2;
+inline constexpr int LISTING_HOURS_TOO_LARGE = 30;
+inline constexpr int LISTING_SUM_TOO_LARGE = 31;
 
 struct LineListing {
     ListPiece report;

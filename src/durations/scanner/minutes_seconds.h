@@ -15,8 +15,9 @@
 inline constexpr int LINE_FIELD_BLANKS_MAX = 5;
 
 // What Read_Minutes_Seconds gives for a text it leaves to Scan_HMS: more
-// than LINE_FIELD_BLANKS_MAX blanks before a field.
-inline constexpr int LINE_FIELDS_LEFT = -1;
+// than LINE_FIELD_BLANKS_MAX blanks before a field. Apart from the counts
+// of fields it gives otherwise, and from the core's statuses.
+inline constexpr int LINE_FIELDS_LEFT = -20;
 
 // One "%2d" conversion of the characters in `chars`, the first in the
 // lowest byte.

@@ -16,7 +16,7 @@
 
 // What judging a piece can give besides TOTAL_OK and TOTAL_TOO_LARGE (the
 // sum does not fit): its hours do not fit, which names the line.
-inline constexpr int PIECE_HOURS_TOO_LARGE = -2;
+inline constexpr int PIECE_HOURS_TOO_LARGE = -11;
 
 // Adds `value` to the sum, or gives TOTAL_TOO_LARGE.
 [[gnu::always_inline]] inline int Add_Value(std::int64_t value, std::int64_t *sum) {
@@ -33,7 +33,7 @@ inline constexpr int PIECE_HOURS_TOO_LARGE = -2;
 int Add_General(char *text, char *end, std::int64_t *sum);
 
 // What Add_Plain gives for a text it leaves to another reading.
-inline constexpr int PIECE_NOT_PLAIN = -1;
+inline constexpr int PIECE_NOT_PLAIN = -10;
 
 // Hours that Add_Plain read, where a colon follows them.
 struct PlainHours {
