@@ -4,7 +4,7 @@
 
 #include "durations/file_total.h"
 #include "durations/rules/result_text.h"
-#include "reference_total.h"
+#include "support/reference_total.h"
 
 int main(int argc, char **argv) {
     if (argc != 2) {

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "chunked_source.h"
 #include "durations/file_total.h"
 #include "durations/scanner/variants.h"
-#include "reference_total.h"
+#include "support/chunked_source.h"
+#include "support/reference_total.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #endif
 
 #include "run_cli.h"
-#include "temp_file.h"
-#include "unreadable_file.h"
-#include "utf16_text.h"
+#include "support/temp_file.h"
+#include "support/unreadable_file.h"
+#include "support/utf16_text.h"
 
 namespace {
 

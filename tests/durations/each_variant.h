@@ -1,6 +1,6 @@
-// Runs a test once for every implementation of the byte classes that this
-// processor supports, each forced in turn, so that none goes untested just
-// because a better one is chosen here.
+// Runs a test once for every variant that this processor supports, each
+// forced in turn, so that none goes untested just because a better one is
+// chosen here.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ class EachVariant : public testing::TestWithParam<const char *> {
 };
 
 // Instantiates the tests of `suite`, a class derived from EachVariant, for
-// every supported implementation, named after it.
+// every supported variant, named after it.
 #define INSTANTIATE_FOR_EACH_VARIANT(suite)                    \
     INSTANTIATE_TEST_SUITE_P(                                  \
         , suite, testing::ValuesIn(Supported_Variant_Names()), \

@@ -12,9 +12,9 @@
 #include "durations/scanner/minutes_seconds.h"
 #include "durations/scanner/piece_rules.h"
 #include "listed_total.h"
-#include "reference_total.h"
-#include "temp_file.h"
-#include "utf16_text.h"
+#include "support/reference_total.h"
+#include "support/temp_file.h"
+#include "support/utf16_text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include "durations/rules/small_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "durations/rules/small_rules.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "chunked_source.h"
 #include "durations/file_total.h"
 #include "each_variant.h"
 #include "listed_total.h"
-#include "reference_total.h"
-#include "temp_file.h"
-#include "utf16_text.h"
+#include "support/chunked_source.h"
+#include "support/reference_total.h"
+#include "support/temp_file.h"
+#include "support/utf16_text.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "durations/scanner/minutes_seconds.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <string>
 
 #include "durations/rules/hms_scan.h"
-#include "durations/scanner/minutes_seconds.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "durations/file_total.h"
-#include "temp_file.h"
-#include "unreadable_file.h"
+#include "support/temp_file.h"
+#include "support/unreadable_file.h"
 
 #ifdef _WIN32
 #include <windows.h>

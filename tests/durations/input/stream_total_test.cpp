@@ -9,12 +9,12 @@
 #include <string>
 #include <thread>
 
-#include "chunked_source.h"
 #include "descriptors.h"
 #include "durations/file_total.h"
 #include "each_variant.h"
-#include "reference_total.h"
-#include "utf16_text.h"
+#include "support/chunked_source.h"
+#include "support/reference_total.h"
+#include "support/utf16_text.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
+#include "durations/rules/plain_listing.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 #include <vector>
 
-#include "chunked_source.h"
 #include "durations/file_total.h"
-#include "durations/rules/plain_listing.h"
-#include "utf16_text.h"
+#include "support/chunked_source.h"
+#include "support/utf16_text.h"
 
 namespace {
 
