@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "durations/file_total.h"
-#include "durations/result_text.h"
-#include "reference_total.h"
+#include "durations/rules/result_text.h"
+#include "support/reference_total.h"
 
 int main(int argc, char **argv) {
     if (argc != 2) {

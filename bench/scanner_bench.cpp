@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "chunked_source.h"
 #include "corpus.h"
 #include "durations/file_total.h"
-#include "reference_total.h"
+#include "support/chunked_source.h"
+#include "support/reference_total.h"
 
 namespace {
 

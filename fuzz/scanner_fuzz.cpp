@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "chunked_source.h"
 #include "durations/file_total.h"
-#include "durations/scanner_choice.h"
-#include "reference_total.h"
+#include "durations/scanner/variants.h"
+#include "support/chunked_source.h"
+#include "support/reference_total.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ Outcome streamed(ChunkedSource source) {
 void expect_same(const Outcome &got, const Outcome &want, const char *how) {
     if (got == want) return;
     std::fprintf(stderr, "%s, %s scanner: status %d total %lld line %lld, reference: %d %lld %lld\n", how,
-                 Current_Scanner()->name, got.status, static_cast<long long>(got.total),
+                 Current_Variant()->name, got.status, static_cast<long long>(got.total),
                  static_cast<long long>(got.failed_line), want.status, static_cast<long long>(want.total),
                  static_cast<long long>(want.failed_line));
     std::abort();
@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::fclose(file);
     if (want.status != TOTAL_TOO_LARGE) want.failed_line = 0;
 
-    for (int i = 0; i < SCANNER_KIND_COUNT; ++i) {
-        if (!Choose_Scanner(SCANNER_KINDS[i].name)) continue;
+    for (int i = 0; i < VARIANT_COUNT; ++i) {
+        if (!Choose_Variant(VARIANTS[i].name)) continue;
         expect_same(streamed(ChunkedSource(text)), want, "whole");
         expect_same(streamed(ChunkedSource(text, {1 + a * (1 + (b >> 4)), 1 + (b & 15)})), want, "in blocks");
     }

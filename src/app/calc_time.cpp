@@ -5,7 +5,7 @@
 
 #include "app/app_state.h"
 #include "durations/file_total.h"
-#include "durations/result_text.h"
+#include "durations/rules/result_text.h"
 #include "ui_platform/ui_platform.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cwchar>
 
 #include "cli/device_input.h"
-#include "durations/system_path.h"
+#include "durations/input/system_path.h"
 
 namespace {
 

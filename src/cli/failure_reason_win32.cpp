@@ -6,7 +6,7 @@
 #include <cwctype>
 
 #include "cli/failure_reason.h"
-#include "durations/data_file.h"
+#include "durations/input/data_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "cli/total_text.h"
 #include "cli/usage_text.h"
 #include "durations/file_total.h"
-#include "durations/line_listing.h"
+#include "durations/rules/plain_listing.h"
 
 namespace {
 

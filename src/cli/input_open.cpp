@@ -4,8 +4,8 @@
 
 #include "cli/failure_reason.h"
 #include "cli/input_name.h"
-#include "durations/data_file.h"
 #include "durations/file_total.h"
+#include "durations/input/data_file.h"
 
 #ifdef _WIN32
 #include "cli/device_input.h"

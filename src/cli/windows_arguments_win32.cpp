@@ -9,7 +9,7 @@
 #include "cli/usage_text.h"
 #include "cli/wide_text.h"
 #include "cli/windows_arguments.h"
-#include "durations/system_path.h"
+#include "durations/input/system_path.h"
 
 namespace {
 

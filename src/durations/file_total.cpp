@@ -1,6 +1,6 @@
 #include "durations/file_total.h"
 
-#include "durations/data_file.h"
+#include "durations/input/data_file.h"
 
 namespace {
 

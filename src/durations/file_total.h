@@ -3,9 +3,13 @@
 
 #include <cstdint>
 
-#include "durations/line_piece.h"
-#include "durations/stream_total.h"
+#include "durations/input/stream_total.h"
+#include "durations/rules/piece_limit.h"
 
+// What a reading gives. Each of the core's other sets of statuses (LINE_*,
+// PIECE_*, LINE_FIELDS_LEFT, LISTED_*, LISTING_*) has values of its own,
+// apart from these and from each other, so that a value means one thing
+// wherever it turns up.
 inline constexpr int TOTAL_OK = 0;
 inline constexpr int TOTAL_OPEN_FAILED = 1;  // errno says why
 inline constexpr int TOTAL_READ_FAILED = 2;  // errno says why

@@ -2,14 +2,14 @@
 
 #include <cerrno>
 
-#include "durations/data_file.h"
+#include "durations/input/data_file.h"
 
 #ifdef _WIN32
 #include <windows.h>
 
 #include <memory>
 
-#include "durations/system_path.h"
+#include "durations/input/system_path.h"
 
 // By the core's rule for paths, so that a path the core opens is found here
 // too, however long.

@@ -8,7 +8,7 @@
 
 #include "app/app_state.h"
 #include "durations/file_total.h"
-#include "durations/result_text.h"
+#include "durations/rules/result_text.h"
 #include "no_new_threads.h"
 #include "program_fixture.h"
 #include "slow_share.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "durations/temp_file.h"
+#include "support/temp_file.h"
 
 class DeepFile {
   public:

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "durations/temp_file.h"
+#include "support/temp_file.h"
 
 inline constexpr int kBrowseButton = 3;
 inline constexpr int kCalculateButton = 4;

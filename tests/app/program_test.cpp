@@ -13,8 +13,8 @@
 #endif
 
 #include "app/app_state.h"
-#include "durations/unreadable_file.h"
 #include "program_fixture.h"
+#include "support/unreadable_file.h"
 #include "ui_platform/panel_table.h"
 #include "ui_platform/ui_platform.h"
 #include "window_driver.h"

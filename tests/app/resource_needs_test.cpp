@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "durations/temp_file.h"
+#include "support/temp_file.h"
 #include "ui_platform/backend.h"
 #include "ui_platform/native_file.h"
 #include "ui_platform/ui_platform.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <winioctl.h>
 
-#include "durations/temp_file.h"
 #include "sparse_file.h"
+#include "support/temp_file.h"
 
 void writeSparseFile(const std::string &path, const std::string &head, std::int64_t gap,
                      const std::string &tail) {

@@ -16,11 +16,10 @@
 #include <filesystem>
 #endif
 
-#include "durations/scanner_choice.h"
 #include "run_cli.h"
-#include "temp_file.h"
-#include "unreadable_file.h"
-#include "utf16_text.h"
+#include "support/temp_file.h"
+#include "support/unreadable_file.h"
+#include "support/utf16_text.h"
 
 namespace {
 
@@ -346,17 +345,46 @@ TEST_F(Cli, ListNamesTheLineThatDoesNotFit) {
     }
 }
 
+// Whether this processor runs each variant, asked of it here rather than of
+// the core.
+bool runs_avx2() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+           __builtin_cpu_supports("popcnt");
+#else
+    return false;
+#endif
+}
+
+bool runs_sse2() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("sse2");
+#else
+    return false;
+#endif
+}
+
 TEST_F(Cli, DebugNamesTheScannerThatIsUsedOrForced) {
     const std::string a = file("a.txt", "  1:30:00 pilot\r\n0:45:30\n");
-    // Unforced, the first of the list that this processor runs.
-    int first = 0;
-    while (!SCANNER_KINDS[first].supported()) ++first;
-    const auto report = [](const ScannerKind &kind) {
-        return std::string("durasum-cli: scanner: ") + kind.name + ": classes " + kind.classes.name +
-               ", short hours " + kind.short_hours.name + ", odd lines " + kind.odd_lines.name + ", UTF-16 " +
-               kind.utf16_ascii.name + "\n";
+    // Best first, with every reader each is made of: the SSE2 variant reads
+    // odd lines the portable way.
+    const struct {
+        std::string name;
+        bool runs;
+        std::string readers;
+    } variants[] = {
+        {"avx2", runs_avx2(), "classes avx2, line loop avx2, short hours avx2, odd lines avx2, UTF-16 avx2"},
+        {"sse2", runs_sse2(),
+         "classes sse2, line loop sse2, short hours sse2, odd lines portable, UTF-16 sse2"},
+        {"portable", true,
+         "classes portable, line loop portable, short hours portable, odd lines portable, UTF-16 portable"},
     };
-    const std::string best = report(SCANNER_KINDS[first]);
+    std::string best;
+    for (const auto &v : variants) {
+        if (best.empty() && v.runs) best = "durasum-cli: scanner: " + v.name + ": " + v.readers + "\n";
+    }
     struct Case {
         std::string forced;  // DURASUM_SCANNER's value, or "unset"
         std::string err;
@@ -365,16 +393,11 @@ TEST_F(Cli, DebugNamesTheScannerThatIsUsedOrForced) {
         {"unset", best},
         {"", best},
         {"neon", "durasum-cli: DURASUM_SCANNER=neon is not available here\n" + best},
-        {"portable",
-         "durasum-cli: scanner: portable: classes portable, short hours portable, odd lines portable, UTF-16 "
-         "portable\n"},
     };
-    for (int i = 0; i < SCANNER_KIND_COUNT; ++i) {
-        const ScannerKind &kind = SCANNER_KINDS[i];
-        const std::string name = kind.name;
-        cases.push_back({name, kind.supported() ? report(kind)
-                                                : "durasum-cli: DURASUM_SCANNER=" + name +
-                                                      " is not available here\n" + best});
+    for (const auto &v : variants) {
+        cases.push_back(
+            {v.name, v.runs ? "durasum-cli: scanner: " + v.name + ": " + v.readers + "\n"
+                            : "durasum-cli: DURASUM_SCANNER=" + v.name + " is not available here\n" + best});
     }
     for (const auto &t : cases) {
         environment.clear();

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "run_cli.h"
-#include "unreadable_file.h"
+#include "support/unreadable_file.h"
 
 extern char **environ;
 

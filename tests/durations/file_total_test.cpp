@@ -7,10 +7,14 @@
 #include <thread>
 #include <vector>
 
+#include "durations/rules/duration_line.h"
+#include "durations/rules/plain_listing.h"
+#include "durations/scanner/minutes_seconds.h"
+#include "durations/scanner/piece_rules.h"
 #include "listed_total.h"
-#include "reference_total.h"
-#include "temp_file.h"
-#include "utf16_text.h"
+#include "support/reference_total.h"
+#include "support/temp_file.h"
+#include "support/utf16_text.h"
 
 namespace {
 
@@ -207,3 +211,36 @@ TEST(TotalRegularFile, ReadsInTheCallersSpaceAlongsideOthers) {
 }
 
 }  // namespace
+
+// A status read in a debugger, a log or a mixed-up comparison names one
+// thing: no two of the core's statuses share a value.
+TEST(CoreStatuses, EachValueHasOneMeaning) {
+    const struct {
+        const char *name;
+        int value;
+    } statuses[] = {
+        {"TOTAL_OK", TOTAL_OK},
+        {"TOTAL_OPEN_FAILED", TOTAL_OPEN_FAILED},
+        {"TOTAL_READ_FAILED", TOTAL_READ_FAILED},
+        {"TOTAL_TOO_LARGE", TOTAL_TOO_LARGE},
+        {"TOTAL_CANCELLED", TOTAL_CANCELLED},
+        {"PIECE_HOURS_TOO_LARGE", PIECE_HOURS_TOO_LARGE},
+        {"PIECE_NOT_PLAIN", PIECE_NOT_PLAIN},
+        {"LINE_FIELDS_LEFT", LINE_FIELDS_LEFT},
+        {"LINE_SKIPPED", LINE_SKIPPED},
+        {"LINE_COUNTED", LINE_COUNTED},
+        {"LINE_TOO_LARGE", LINE_TOO_LARGE},
+        {"LINE_FEW_FIELDS", LINE_FEW_FIELDS},
+        {"LISTED_COUNTED", LISTED_COUNTED},
+        {"LISTED_SHORT", LISTED_SHORT},
+        {"LISTED_FEW_FIELDS", LISTED_FEW_FIELDS},
+        {"LISTING_HOURS_TOO_LARGE", LISTING_HOURS_TOO_LARGE},
+        {"LISTING_SUM_TOO_LARGE", LISTING_SUM_TOO_LARGE},
+    };
+    for (const auto &a : statuses) {
+        for (const auto &b : statuses) {
+            if (&a == &b) continue;
+            EXPECT_NE(a.value, b.value) << a.name << " and " << b.name;
+        }
+    }
+}

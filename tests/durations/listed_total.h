@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "durations/file_total.h"
-#include "durations/line_listing.h"
+#include "durations/rules/plain_listing.h"
 
 // Adds up the counted pieces as they are reported and checks that each
 // running total is the one before plus the piece's value.

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "dialog_title.h"
-#include "durations/temp_file.h"
 #include "panel_driver.h"
+#include "support/temp_file.h"
 #include "ui_platform/ui_platform.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "durations/temp_file.h"
 #include "panel_driver.h"
 #include "recorder_panel.h"
+#include "support/temp_file.h"
 #include "ui_platform/backend.h"
 #include "ui_platform/panel_table.h"
 #include "ui_platform/ui_platform.h"

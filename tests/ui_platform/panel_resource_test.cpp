@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "durations/temp_file.h"
 #include "recorder_resource.h"
+#include "support/temp_file.h"
 #include "ui_platform/panel_file.h"
 
 namespace {

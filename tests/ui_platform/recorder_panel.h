@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "durations/temp_file.h"
 #include "recorder_resource.h"
+#include "support/temp_file.h"
 
 class RecorderPanel {
   public:

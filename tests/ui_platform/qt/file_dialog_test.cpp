@@ -8,7 +8,7 @@
 
 #include "dialog_driver.h"
 #include "dialog_title.h"
-#include "durations/temp_file.h"
+#include "support/temp_file.h"
 #include "ui_platform/ui_platform.h"
 
 namespace {

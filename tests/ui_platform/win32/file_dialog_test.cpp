@@ -6,7 +6,7 @@
 
 #include "dialog_title.h"
 #include "dialog_watcher.h"
-#include "durations/temp_file.h"
+#include "support/temp_file.h"
 #include "ui_platform/ui_platform.h"
 #include "ui_platform/wide_text.h"
 #include "window_messages.h"

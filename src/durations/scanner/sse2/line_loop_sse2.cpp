@@ -1,0 +1,11 @@
+// The loop takes nothing of SSE2 itself: it is its byte classes that do.
+#if defined(__x86_64__) || defined(__i386__)
+#include "durations/scanner/generic/line_loop_by.h"
+#include "durations/scanner/line_loop.h"
+
+int Scan_Lines_Sse2(const Variant *variant, char **line, char **at, char *end, std::int64_t *sum,
+                    std::int64_t *lines) {
+    return line_loop::Scan_Lines_By<Classify_Bytes_Sse2, line_loop::Features{false, false}>(variant, line, at,
+                                                                                            end, sum, lines);
+}
+#endif
