@@ -45,7 +45,7 @@ const Oleacc &oleacc() {
 HRESULT createStandardAccessible(HWND window, REFIID iid, void **object) {
     *object = nullptr;
     if (oleacc().createStandard == nullptr) return oleacc().failure;
-    return oleacc().createStandard(window, static_cast<DWORD>(OBJID_CLIENT), iid, object);
+    return oleacc().createStandard(window, OBJID_CLIENT, iid, object);
 }
 
 LRESULT lresultOfAccessible(REFIID iid, WPARAM wParam, IUnknown *object) {
