@@ -19,7 +19,18 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # rather than 2. Nothing speaks against it: pointers pass through signed
 # integers (intptr_t, LPARAM) only to be cast back whole, which holds above
 # 2 GB too, and none is compared or counted with as a number.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--large-address-aware")
+#
+# Each function with arrays or addresses of locals on its stack checks its
+# stack's guard before it returns (the guard's run-time, libssp, is linked in
+# by -static too). Terminal-server aware: a terminal server gives the
+# program no compatibility shims of older programs'. No structured exception
+# handler: this compiler's C++ exceptions unwind by their DWARF tables, and
+# nothing in the programs installs a handler of its own, so the loader may
+# refuse any that an overwritten stack would name. (This compiler makes no
+# table of safe handlers, SafeSEH, nor the guard of indirect calls, CFG.)
+set(CMAKE_C_FLAGS_INIT "-fstack-protector-strong")
+set(CMAKE_CXX_FLAGS_INIT "-fstack-protector-strong")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--large-address-aware -Wl,--tsaware -Wl,--no-seh")
 
 # Tests and test discovery run the programs under Wine, in the environment
 # that scripts/wine_env.sh gives every Wine run.

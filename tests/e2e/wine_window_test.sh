@@ -266,6 +266,82 @@ failed_calculate() {
   close_and_expect_success "$pid"
 }
 
+# The DLLs a process of PROGRAM (its file's name) loaded, by the log of
+# WINEDEBUG=+pid,+loaddll: their names, in lower case.
+loaded_by() {  # LOG PROGRAM
+  local pid
+  pid=$(grep -m 1 -F "\\$2\" at" "$1" | cut -d: -f1)
+  [ -n "$pid" ] || return 1
+  grep "^$pid:" "$1" | sed -n 's/.*:loaddll:[a-z_]* Loaded L"\(.*\)" at .*/\1/p' | sed 's/.*\\//' |
+    tr '[:upper:]' '[:lower:]' | sort -u
+}
+
+# Fails unless every one of NAMES is in the LIST that loaded_by gave.
+expect_loaded() {  # WHAT LIST NAMES...
+  local what=$1 list=$2 name
+  shift 2
+  echo "$what loaded:" $list
+  for name in "$@"; do
+    grep -Fx "$name" >/dev/null <<<"$list" || fail "$what did not load $name, which the check plants: $list"
+  done
+}
+
+# The DLLs that the programs load once their own code runs, as a run under
+# WINEDEBUG=+loaddll lists them: the providers of the system's random
+# numbers (the stack protector's guard is drawn from them), and oleacc, for
+# the window once a screen reader asks. A marking DLL is planted under each
+# name beside the programs and in the current folder, and Wine takes it
+# first wherever it is found; no program loads one. Not planted: what the
+# loader resolves before any of a program's code runs, the programs'
+# imports and theirs, which the resources test holds to the DLLs Windows
+# takes from its system folder whatever the search; and msimg32, a delay
+# import of Wine's uxtheme, which Wine's loader looks for by its default
+# search, the program's folder first, where Windows follows the program's
+# restriction.
+window_loads_later=(oleacc.dll bcrypt.dll crypt32.dll rsaenh.dll)
+cli_loads_later=(bcrypt.dll crypt32.dll rsaenh.dll)
+
+planted_dlls() {
+  [ -f "${DURASUM_MARKING_DLL:-}" ] || fail "DURASUM_MARKING_DLL names no marking DLL"
+  local folder=$work/program here=$work/current name overrides=''
+  mkdir -p "$folder" "$here"
+  cp "$program" "$cli" "$(dirname "$program")/Durasum.uir" "$folder/" || fail "cannot copy the programs"
+  printf '1:00:00\r\n0:30:00\r\n' >"$here/laps.txt"
+  local window_exe
+  window_exe=$(basename "$program")
+
+  # What they load from the system, with nothing planted.
+  WINEDEBUG=+pid,+loaddll start_program "$folder/$window_exe"
+  reads_total "" || fail "a screen reader read: $(WINEDEBUG=-all wine "$reader" 7 2>&1)"
+  close_and_expect_success "$pid"
+  expect_loaded "the window" "$(loaded_by "$work/stderr" "$window_exe")" "${window_loads_later[@]}"
+  (cd "$here" && WINEDEBUG=+pid,+loaddll wine "$folder/$(basename "$cli")" laps.txt >/dev/null 2>"$work/cli.log")
+  expect_loaded "durasum-cli" "$(loaded_by "$work/cli.log" "$(basename "$cli")")" "${cli_loads_later[@]}"
+
+  for name in "${window_loads_later[@]}"; do
+    cp "$DURASUM_MARKING_DLL" "$folder/$name" || fail "cannot plant $name"
+    cp "$DURASUM_MARKING_DLL" "$here/$name" || fail "cannot plant $name"
+    overrides="$overrides;${name%.dll}=n,b"
+  done
+  export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;${overrides#;}" DURASUM_DLL_MARK
+  DURASUM_DLL_MARK=$(winepath -w "$work/marks" 2>/dev/null)
+  # A marking DLL loaded on purpose marks.
+  wine rundll32 "$(winepath -w "$here/oleacc.dll" 2>/dev/null)",Mark
+  [ -s "$work/marks" ] || fail "the marking DLL left no mark when rundll32 loaded it"
+  rm "$work/marks"
+
+  # The screen reader from a folder of its own: it imports oleacc itself.
+  cd "$here" || fail "cannot enter $here"
+  start_program "$folder/$window_exe"
+  cd "$work" || fail "cannot enter $work"
+  reads_total "" || fail "with the DLLs planted a screen reader read: $(wine "$reader" 7 2>&1)"
+  close_and_expect_success "$pid"
+  local total
+  total=$(cd "$here" && wine "$folder/$(basename "$cli")" laps.txt) || fail "durasum-cli failed with the DLLs planted"
+  [ "$total" = 1:30:00 ] || fail "durasum-cli gave '$total' with the DLLs planted, expected 1:30:00"
+  [ ! -e "$work/marks" ] || fail "planted DLLs were loaded: $(iconv -f UTF-16LE -t UTF-8 "$work/marks")"
+}
+
 case $case_name in
   open-and-close) in_x open_and_close ;;
   no-resource) in_x no_resource ;;
@@ -275,5 +351,6 @@ case $case_name in
   long-folder) in_x long_folder ;;
   korean-mnemonics) in_x korean_mnemonics ;;
   failed-calculate) in_x failed_calculate ;;
+  planted-dlls) in_x planted_dlls ;;
   *) fail "unknown case $case_name" ;;
 esac

@@ -7,9 +7,10 @@
 #include "ui_platform/win32/cue_description.h"
 
 #include <commctrl.h>
-#include <oleacc.h>
 
 #include <cwchar>
+
+#include "ui_platform/win32/accessibility_library.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ class CueDescribedField final : public IAccessible {
     ITypeInfo *typeInfo() {
         if (typeInfo_ != nullptr) return typeInfo_;
         ITypeLib *library = nullptr;
-        if (FAILED(LoadTypeLib(L"oleacc.dll", &library))) return nullptr;
+        if (FAILED(loadAccessibleTypes(&library))) return nullptr;
         if (FAILED(library->GetTypeInfoOfGuid(IID_IAccessible, &typeInfo_))) typeInfo_ = nullptr;
         library->Release();
         return typeInfo_;
@@ -178,12 +179,10 @@ bool asksForTheClient(LPARAM lParam) { return static_cast<LONG>(static_cast<DWOR
 // client has taken the object.
 LRESULT answerForTheClient(HWND field, WPARAM wParam) {
     IAccessible *standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(field, OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void **>(&standard)))) {
+    if (FAILED(createStandardAccessible(field, IID_IAccessible, reinterpret_cast<void **>(&standard))))
         return 0;
-    }
     auto *described = new CueDescribedField(field, standard);
-    const LRESULT answer = LresultFromObject(IID_IAccessible, wParam, described);
+    const LRESULT answer = lresultOfAccessible(IID_IAccessible, wParam, described);
     described->Release();
     return answer;
 }

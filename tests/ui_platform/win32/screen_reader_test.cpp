@@ -12,6 +12,7 @@
 
 #include "recorder_window.h"
 #include "ui_platform/ui_platform.h"
+#include "ui_platform/win32/accessibility_library.h"
 #include "window_messages.h"
 
 namespace {
@@ -143,7 +144,7 @@ TEST(ScreenReader, ReadsTheSameThroughIDispatch) {
 TEST(ScreenReader, ObjectsLetGoAreGone) {
     const RecorderWindow panel;
     ITypeLib *library = nullptr;
-    ASSERT_EQ(LoadTypeLib(L"oleacc.dll", &library), S_OK);
+    ASSERT_EQ(loadAccessibleTypes(&library), S_OK);
     ITypeInfo *shared = nullptr;
     ASSERT_EQ(library->GetTypeInfoOfGuid(IID_IAccessible, &shared), S_OK);
     const auto holders = [shared] {
