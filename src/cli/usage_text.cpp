@@ -1,6 +1,7 @@
 #include "cli/usage_text.h"
 
 #include "cli/console_text.h"
+#include "cli/message_text.h"
 
 namespace {
 
@@ -40,6 +41,6 @@ void Print_Help(std::FILE *out) {
 void Print_Version(std::FILE *out) { Print_Text(out, "%s %s\n", PROGRAM_NAME, DURASUM_VERSION); }
 
 void Print_Bad_Option(std::FILE *out, const char *option) {
-    Print_Text(out, "%s: unknown option '%s'\n%sTry '%s --help' for more information.\n", PROGRAM_NAME,
-               option, USAGE, PROGRAM_NAME);
+    Print_Text(out, "%s: %s '%s'\n%s%s\n", PROGRAM_NAME, Message_Text(Message::UNKNOWN_OPTION), option, USAGE,
+               Message_Text(Message::TRY_HELP));
 }
