@@ -302,7 +302,8 @@ TEST_F(Cli, RefusesATotalThatDoesNotFitAndNamesALineWhoseHoursDoNot) {
 }
 
 TEST_F(Cli, AnswersItsOptions) {
-    const std::string usage = "Usage: durasum-cli [--list] [--seconds] [--help] [--version] [--] [FILE]...\n";
+    const std::string usage =
+        "Usage: durasum-cli [--list] [--seconds] [--debug] [--help] [--version] [--] [FILE]...\n";
     const std::string version = "durasum-cli " DURASUM_VERSION "\n";
     const std::string bad = "durasum-cli: unknown option '--total'\n" + usage +
                             "Try 'durasum-cli --help' for more information.\n";
@@ -310,6 +311,12 @@ TEST_F(Cli, AnswersItsOptions) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.substr(0, usage.size()), usage);
     EXPECT_NE(help.out.find("\"standard input\""), std::string::npos);
+    EXPECT_NE(help.out.find("DURASUM_SCANNER="), std::string::npos);
+#ifdef _WIN32
+    for (const char *named : {"/?", "wildcards", "NUL", "code page"}) {
+        EXPECT_NE(help.out.find(named), std::string::npos) << named;
+    }
+#endif
     EXPECT_EQ(help.err, "");
 
     const struct {
@@ -594,7 +601,7 @@ TEST_F(Cli, ExpandsWildcardsInNameOrder) {
          2,
          "",
          "durasum-cli: unknown option '-?'\n"
-         "Usage: durasum-cli [--list] [--seconds] [--help] [--version] [--] [FILE]...\n"
+         "Usage: durasum-cli [--list] [--seconds] [--debug] [--help] [--version] [--] [FILE]...\n"
          "Try 'durasum-cli --help' for more information.\n"},
     };
     for (const auto &t : cases) {
