@@ -11,5 +11,5 @@ bool Names_Device(const char *name);
 bool Is_Device(int fd);
 
 // Whether `fd` is the console, which standard input may be: what is typed
-// there, up to Ctrl-Z, is read as on Linux from a terminal.
+// there is read, as on Linux from a terminal.
 bool Is_Console(int fd);

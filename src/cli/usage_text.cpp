@@ -51,7 +51,7 @@ void Print_Help(std::FILE *out) {
                "usage. A path that starts \\\\?\\ is taken as it is, that ? no wildcard.\n"
                "A character device other than NUL (CON, AUX, PRN, COM1, LPT1, even as\n"
                "com1.txt) is refused before it is read, named or as standard input,\n"
-               "where the console itself is read up to Ctrl-Z; NUL reads as empty.\n"
+               "where the console itself is read; NUL reads as empty.\n"
                "Into a pipe or a file, from a console, the output is in the console's\n"
                "code page with CR LF line ends, each character that the code page\n"
                "lacks written as <U+XXXX>, its number in Unicode; with no console it\n"
