@@ -21,7 +21,7 @@ char coded[4 * TEXT_ROOM];
 // at a time. The C run-time writes at once to a character device such as
 // NUL.
 constexpr int OUTPUT_BUFFER = 1 << 16;
-constexpr int CONSOLE_BUFFER = 1 << 13;
+constexpr int CONSOLE_BUFFER = 1 << 15;
 
 enum class Way {
     CONSOLE,    // handed UTF-16, so that any script shows
