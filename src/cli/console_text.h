@@ -9,8 +9,13 @@
 #define DURASUM_PRINTF_FORMAT printf
 #endif
 
-// Writes the UTF-8 text that `format` gives to `out`: as bytes, except to a
-// Windows console, which is handed UTF-16 so that any script shows.
+// Writes the UTF-8 text that `format` gives to `out`: as bytes, except on
+// Windows to the console, which is handed UTF-16 so that any script shows,
+// and into a pipe or a file of a program run from a console, which is
+// written in that console's output code page with CR LF line ends, as the
+// console's other programs write there (a character that the code page
+// lacks as <U+XXXX>). Standard output is buffered there whatever it goes
+// to, and written before anything else is.
 [[gnu::format(DURASUM_PRINTF_FORMAT, 2, 3)]] int Print_Text(std::FILE *out, const char *format, ...);
 
 // Flushes `out`; gives whether all that was written to it has gone. A

@@ -9,3 +9,7 @@ bool Names_Device(const char *name);
 
 // Whether the open `fd` is a character device other than NUL.
 bool Is_Device(int fd);
+
+// Whether `fd` is the console, which standard input may be: what is typed
+// there is read, as on Linux from a terminal.
+bool Is_Console(int fd);

@@ -43,3 +43,8 @@ bool Is_Device(int fd) {
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
     return GetFileType(handle) == FILE_TYPE_CHAR && device_type(handle) != FILE_DEVICE_NULL;
 }
+
+bool Is_Console(int fd) {
+    DWORD mode = 0;
+    return GetConsoleMode(reinterpret_cast<HANDLE>(_get_osfhandle(fd)), &mode) != 0;
+}

@@ -6,6 +6,7 @@
 #include "cli/console_text.h"
 #include "cli/input_name.h"
 #include "cli/input_open.h"
+#include "cli/message_text.h"
 #include "cli/total_text.h"
 #include "cli/usage_text.h"
 #include "durations/file_total.h"
@@ -58,7 +59,8 @@ bool List_Inputs(int count, const char *const *names, bool seconds, std::int64_t
             std::fflush(stdout);
             Print_Text(
                 stderr, "%s: %s:%" PRId64 ": %s\n", PROGRAM_NAME, printing.shown, listing.line,
-                listing.too_large == LISTING_HOURS_TOO_LARGE ? "hours do not fit" : "total does not fit");
+                Message_Text(listing.too_large == LISTING_HOURS_TOO_LARGE ? Message::HOURS_DO_NOT_FIT
+                                                                          : Message::TOTAL_DOES_NOT_FIT));
             return false;
         } else {
             sum = listing.sum;

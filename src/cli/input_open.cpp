@@ -4,6 +4,7 @@
 
 #include "cli/failure_reason.h"
 #include "cli/input_name.h"
+#include "cli/message_text.h"
 #include "durations/file_total.h"
 #include "durations/input/data_file.h"
 
@@ -13,19 +14,17 @@
 
 namespace {
 
-#ifdef _WIN32
-constexpr char IS_A_DEVICE[] = "is a device";
-#endif
-
 // A descriptor, or -1 once the reason is written.
 int open_input(const char *name) {
-    if (Is_Standard_Input(name)) return STDIN_FILENO;
 #ifdef _WIN32
-    if (Names_Device(name)) {
-        Report_Input(name, IS_A_DEVICE);
+    // A serial port as standard input (`durasum-cli - < COM1`) is refused as
+    // the same port by name is.
+    if (Is_Standard_Input(name) ? Is_Device(STDIN_FILENO) && !Is_Console(STDIN_FILENO) : Names_Device(name)) {
+        Report_Input(name, Message_Text(Message::IS_A_DEVICE));
         return -1;
     }
 #endif
+    if (Is_Standard_Input(name)) return STDIN_FILENO;
     const int fd = Open_Data_File(name, false);
     if (fd < 0) {
         Report_Input(name, Input_Failure_Reason());
@@ -34,7 +33,7 @@ int open_input(const char *name) {
 #ifdef _WIN32
     if (Is_Device(fd)) {
         Close_Data_File(fd);
-        Report_Input(name, IS_A_DEVICE);
+        Report_Input(name, Message_Text(Message::IS_A_DEVICE));
         return -1;
     }
 #endif

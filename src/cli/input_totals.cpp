@@ -6,6 +6,7 @@
 #include "cli/console_text.h"
 #include "cli/input_name.h"
 #include "cli/input_open.h"
+#include "cli/message_text.h"
 #include "cli/usage_text.h"
 #include "durations/file_total.h"
 
@@ -25,13 +26,13 @@ bool Total_Inputs(int count, const char *const *names, std::int64_t *total) {
         if (status == TOTAL_OPEN_FAILED || status == TOTAL_READ_FAILED) {
             reported = true;
         } else if (status == TOTAL_TOO_LARGE && Too_Large_Line() != 0) {
-            Print_Text(stderr, "%s: %s:%" PRId64 ": hours do not fit\n", PROGRAM_NAME, Shown_Name(names[i]),
-                       Too_Large_Line());
+            Print_Text(stderr, "%s: %s:%" PRId64 ": %s\n", PROGRAM_NAME, Shown_Name(names[i]),
+                       Too_Large_Line(), Message_Text(Message::HOURS_DO_NOT_FIT));
             reported = true;
         } else if (fits && (status == TOTAL_TOO_LARGE || __builtin_add_overflow(sum, one, &sum))) {
             // Once the sum does not fit, later inputs are still read for their
             // errors, but the sum is not named again.
-            Report_Input(names[i], "total does not fit");
+            Report_Input(names[i], Message_Text(Message::TOTAL_DOES_NOT_FIT));
             fits = false;
             reported = true;
         }

@@ -9,6 +9,7 @@
 #include "cli/failure_reason.h"
 #include "cli/input_listing.h"
 #include "cli/input_totals.h"
+#include "cli/message_text.h"
 #include "cli/total_text.h"
 #include "cli/usage_text.h"
 
@@ -18,7 +19,8 @@ namespace {
 // failure too, not a silent success.
 int finish_output() {
     if (Flush_Text(stdout)) return 0;
-    Print_Text(stderr, "%s: standard output: %s\n", PROGRAM_NAME, Output_Failure_Reason());
+    Print_Text(stderr, "%s: %s: %s\n", PROGRAM_NAME, Message_Text(Message::STANDARD_OUTPUT),
+               Output_Failure_Reason());
     return 1;
 }
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 // Turns "/?" before "--" into "--help". Replaces each argument after the
-// first that has a `*` or `?`, names no
-// existing file and is not an option (before "--", "-" and more), by the
-// names it matches in its folder, spelled with the folder as given, in the
-// order of the names with case ignored. "." and ".." are never matched.
-// Gives false, having written "PATTERN: no file matches" on standard error
-// for each, when a pattern matches nothing.
+// first that has a `*` or `?` (the "?" of a leading "\\?\" is none), names
+// no existing file and is not an option (before "--", "-" and more), by the
+// names of the files it matches in its folder, spelled with the folder as
+// given, in the order of the names with case ignored; folders are never
+// matched. Gives false, having written "PATTERN: no file matches" on
+// standard error for each, when a pattern matches no file.
 bool Follow_Windows_Conventions(std::vector<std::string> &args);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cli/console_text.h"
+#include "cli/message_text.h"
 #include "cli/usage_text.h"
 #include "cli/wide_text.h"
 #include "cli/windows_arguments.h"
@@ -13,7 +14,12 @@
 
 namespace {
 
-bool is_pattern(const std::string &arg) { return arg.find_first_of("*?") != std::string::npos; }
+// The "\\?\" of a path that the system takes as it is (and of "\\?\UNC\")
+// is no wildcard; a name after it may still hold one.
+bool is_pattern(const std::string &arg) {
+    const std::size_t from = arg.rfind("\\\\?\\", 0) == 0 ? 4 : 0;
+    return arg.find_first_of("*?", from) != std::string::npos;
+}
 
 bool exists(const wchar_t *system_path) { return GetFileAttributesW(system_path) != INVALID_FILE_ATTRIBUTES; }
 
@@ -23,8 +29,9 @@ bool in_name_order(const std::wstring &a, const std::wstring &b) {
     return order != CSTR_EQUAL ? order == CSTR_LESS_THAN : a < b;
 }
 
-// The names that `pattern` matches, each after the pattern's own folder
-// part; none when it names an existing file, which is taken as it is.
+// The names of the files that `pattern` matches, each after the pattern's
+// own folder part; none when it names an existing file, which is taken as
+// it is. Folders are passed over, as cmd's own commands pass them.
 bool expand(const std::string &pattern, std::vector<std::string> &into) {
     const auto room = std::make_unique<SystemPathRoom>();
     const wchar_t *path = System_Path(pattern.c_str(), room.get());
@@ -39,9 +46,7 @@ bool expand(const std::string &pattern, std::vector<std::string> &into) {
     if (search == INVALID_HANDLE_VALUE) return false;
     std::vector<std::wstring> names;
     do {
-        if (std::wcscmp(found.cFileName, L".") != 0 && std::wcscmp(found.cFileName, L"..") != 0) {
-            names.emplace_back(found.cFileName);
-        }
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.emplace_back(found.cFileName);
     } while (FindNextFileW(search, &found));
     FindClose(search);
     std::sort(names.begin(), names.end(), in_name_order);
@@ -63,7 +68,8 @@ bool Follow_Windows_Conventions(std::vector<std::string> &args) {
             options_ended = options_ended || (i > 0 && arg == "--");
             expanded.push_back(arg);
         } else if (!expand(arg, expanded)) {
-            Print_Text(stderr, "%s: %s: no file matches\n", PROGRAM_NAME, arg.c_str());
+            Print_Text(stderr, "%s: %s: %s\n", PROGRAM_NAME, arg.c_str(),
+                       Message_Text(Message::NO_FILE_MATCHES));
             matched = false;
         }
     }

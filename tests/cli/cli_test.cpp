@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,8 +13,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-
-#include <filesystem>
 #endif
 
 #include "run_cli.h"
@@ -162,6 +161,101 @@ TEST_F(Cli, ReportsEachInputThatCannotBeRead) {
     }
 }
 
+// Each kind of path as the system takes it: folders among the names a
+// pattern matches, the prefix of a path taken as it is, files and folders
+// that are not there, and devices, named or as standard input.
+TEST_F(Cli, TakesEachKindOfPathAsTheSystemDoes) {
+    const std::string a = file("a.txt", "1:00:00\n");
+    std::filesystem::create_directories(dir.path() / "old.txt");
+    std::filesystem::create_directories(dir.path() / "w" / "sub");
+    file("w/b.txt", "2:00:00\n");
+    file("w/sub/c.txt", "4:00:00\n");
+    const std::string missing = utf8_of(dir.path() / "missing.txt");
+    const std::string nowhere = utf8_of(dir.path() / "nowhere" / "missing.txt");
+    struct Case {
+        const char *what;
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        std::string out, err;
+    };
+    std::vector<Case> cases = {
+        {"a file in a folder that is not there",
+         {a, nowhere},
+         NULL_DEVICE,
+         1,
+         "",
+         failure(nowhere, Unread::NO_FOLDER)},
+        {"the null device as standard input", {"-", a}, NULL_DEVICE, 0, "1:00:00\n", ""},
+#ifdef _WIN32
+        {"a pattern passes over a folder it matches",
+         {"--list", "*.txt"},
+         NULL_DEVICE,
+         0,
+         "a.txt:1: 1:00:00 counted, total 1:00:00\n1:00:00\n",
+         ""},
+        {"and over a subfolder",
+         {"--list", "w\\*"},
+         NULL_DEVICE,
+         0,
+         "w\\b.txt:1: 2:00:00 counted, total 2:00:00\n2:00:00\n",
+         ""},
+        {"a pattern that matches folders only",
+         {a, "old.*"},
+         NULL_DEVICE,
+         2,
+         "",
+         "durasum-cli: old.*: no file matches\n"},
+        {"a path taken as it is", {"\\\\?\\" + a}, NULL_DEVICE, 0, "1:00:00\n", ""},
+        {"a missing file on a path taken as it is",
+         {a, "\\\\?\\" + missing},
+         NULL_DEVICE,
+         1,
+         "",
+         failure("\\\\?\\" + missing, Unread::NOT_FOUND)},
+        {"a pattern after the prefix",
+         {"\\\\?\\" + utf8_of(dir.path()) + "\\w\\*.txt"},
+         NULL_DEVICE,
+         0,
+         "2:00:00\n",
+         ""},
+        {"a share that is not there, taken as it is",
+         {a, "\\\\?\\UNC\\nohost\\share\\missing.txt"},
+         NULL_DEVICE,
+         1,
+         "",
+         failure("\\\\?\\UNC\\nohost\\share\\missing.txt", Unread::NO_FOLDER)},
+        {"a device name is a file's after the prefix",
+         {a, "\\\\?\\" + utf8_of(dir.path()) + "\\COM1"},
+         NULL_DEVICE,
+         1,
+         "",
+         failure("\\\\?\\" + utf8_of(dir.path()) + "\\COM1", Unread::NOT_FOUND)},
+#endif
+    };
+#ifdef _WIN32
+    // A serial port as standard input, where the machine has the port: a
+    // read from it would wait for good.
+    const HANDLE port = CreateFileW(L"COM1", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    if (port != INVALID_HANDLE_VALUE) {
+        CloseHandle(port);
+        cases.push_back({"a serial port as standard input",
+                         {a, "-"},
+                         "COM1",
+                         1,
+                         "",
+                         "durasum-cli: standard input: is a device\n"});
+    }
+#endif
+    for (const auto &t : cases) {
+        const Outcome r = run(t.args, t.input);
+        EXPECT_EQ(r.status, t.status) << t.what;
+        EXPECT_EQ(r.out, t.out) << t.what;
+        EXPECT_EQ(r.err, t.err) << t.what;
+    }
+}
+
 TEST_F(Cli, RefusesATotalThatDoesNotFitAndNamesALineWhoseHoursDoNot) {
     // 596,524 lines of 2147483647 hours: one file fits, two together do not.
     std::string bytes;
@@ -207,7 +301,8 @@ TEST_F(Cli, RefusesATotalThatDoesNotFitAndNamesALineWhoseHoursDoNot) {
 }
 
 TEST_F(Cli, AnswersItsOptions) {
-    const std::string usage = "Usage: durasum-cli [--list] [--seconds] [--help] [--version] [--] [FILE]...\n";
+    const std::string usage =
+        "Usage: durasum-cli [--list] [--seconds] [--debug] [--help] [--version] [--] [FILE]...\n";
     const std::string version = "durasum-cli " DURASUM_VERSION "\n";
     const std::string bad = "durasum-cli: unknown option '--total'\n" + usage +
                             "Try 'durasum-cli --help' for more information.\n";
@@ -215,6 +310,12 @@ TEST_F(Cli, AnswersItsOptions) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.substr(0, usage.size()), usage);
     EXPECT_NE(help.out.find("\"standard input\""), std::string::npos);
+    EXPECT_NE(help.out.find("DURASUM_SCANNER="), std::string::npos);
+#ifdef _WIN32
+    for (const char *named : {"/?", "wildcards", "NUL", "code page"}) {
+        EXPECT_NE(help.out.find(named), std::string::npos) << named;
+    }
+#endif
     EXPECT_EQ(help.err, "");
 
     const struct {
@@ -523,7 +624,7 @@ TEST_F(Cli, ExpandsWildcardsInNameOrder) {
          2,
          "",
          "durasum-cli: unknown option '-?'\n"
-         "Usage: durasum-cli [--list] [--seconds] [--help] [--version] [--] [FILE]...\n"
+         "Usage: durasum-cli [--list] [--seconds] [--debug] [--help] [--version] [--] [FILE]...\n"
          "Try 'durasum-cli --help' for more information.\n"},
     };
     for (const auto &t : cases) {

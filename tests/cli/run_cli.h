@@ -28,6 +28,7 @@ struct CliRun {
 int Run_Cli(const CliRun &run);
 
 // How durasum-cli names each reason an input could not be read: the
-// system's own words on Windows, strerror's elsewhere.
-enum class Unread { NOT_FOUND, IS_DIRECTORY, READ_FAILED, HELD_OPEN };
+// system's own words on Windows (its own for a folder), strerror's
+// elsewhere.
+enum class Unread { NOT_FOUND, NO_FOLDER, IS_DIRECTORY, READ_FAILED, HELD_OPEN };
 std::string Reason_Text(Unread why);

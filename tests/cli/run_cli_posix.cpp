@@ -66,6 +66,7 @@ int Run_Cli(const CliRun &run) {
 std::string Reason_Text(Unread why) {
     switch (why) {
         case Unread::NOT_FOUND:
+        case Unread::NO_FOLDER:
             return std::strerror(ENOENT);
         case Unread::IS_DIRECTORY:
             return std::strerror(EISDIR);

@@ -1,8 +1,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -140,8 +138,10 @@ std::string Reason_Text(Unread why) {
     switch (why) {
         case Unread::NOT_FOUND:
             return system_words(ERROR_FILE_NOT_FOUND);
+        case Unread::NO_FOLDER:
+            return system_words(ERROR_PATH_NOT_FOUND);
         case Unread::IS_DIRECTORY:
-            return std::strerror(EISDIR);  // the system says only "access denied"
+            return "is a folder";  // the system says only "access denied"
         case Unread::READ_FAILED:
             return system_words(ERROR_NOT_READY);  // Wine's, for the file in unreadable_file.h
         case Unread::HELD_OPEN:
