@@ -5,6 +5,7 @@ enum class Message {
     IS_A_DEVICE,
     IS_A_FOLDER,
     NO_FILE_MATCHES,
+    NOT_UTF16,
     HOURS_DO_NOT_FIT,
     TOTAL_DOES_NOT_FIT,
     STANDARD_INPUT,

@@ -8,9 +8,9 @@
 #include "cli/console_text.h"
 #include "cli/message_text.h"
 #include "cli/usage_text.h"
-#include "cli/wide_text.h"
 #include "cli/windows_arguments.h"
 #include "durations/input/system_path.h"
+#include "durations/input/wide_text.h"
 
 namespace {
 
@@ -31,8 +31,10 @@ bool in_name_order(const std::wstring &a, const std::wstring &b) {
 
 // The names of the files that `pattern` matches, each after the pattern's
 // own folder part; none when it names an existing file, which is taken as
-// it is. Folders are passed over, as cmd's own commands pass them.
-bool expand(const std::string &pattern, std::vector<std::string> &into) {
+// it is. Folders are passed over, as cmd's own commands pass them; a name
+// that UTF-8 cannot carry fails the pattern.
+bool expand(const std::string &pattern, std::vector<std::string> &into, Message &why) {
+    why = Message::NO_FILE_MATCHES;
     const auto room = std::make_unique<SystemPathRoom>();
     const wchar_t *path = System_Path(pattern.c_str(), room.get());
     if (path != nullptr && exists(path)) {
@@ -51,7 +53,14 @@ bool expand(const std::string &pattern, std::vector<std::string> &into) {
     FindClose(search);
     std::sort(names.begin(), names.end(), in_name_order);
     const std::string folder = pattern.substr(0, pattern.find_last_of("\\/:") + 1);
-    for (const std::wstring &name : names) into.push_back(folder + Utf8_Of(name.c_str()));
+    for (const std::wstring &name : names) {
+        std::string utf8;
+        if (!Utf8_Of(name, utf8)) {
+            why = Message::NOT_UTF16;
+            return false;
+        }
+        into.push_back(folder + utf8);
+    }
     return !names.empty();
 }
 
@@ -67,9 +76,8 @@ bool Follow_Windows_Conventions(std::vector<std::string> &args) {
         if (i == 0 || option || !is_pattern(arg)) {
             options_ended = options_ended || (i > 0 && arg == "--");
             expanded.push_back(arg);
-        } else if (!expand(arg, expanded)) {
-            Print_Text(stderr, "%s: %s: %s\n", PROGRAM_NAME, arg.c_str(),
-                       Message_Text(Message::NO_FILE_MATCHES));
+        } else if (Message why; !expand(arg, expanded, why)) {
+            Print_Text(stderr, "%s: %s: %s\n", PROGRAM_NAME, arg.c_str(), Message_Text(why));
             matched = false;
         }
     }

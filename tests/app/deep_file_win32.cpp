@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "deep_file.h"
-#include "ui_platform/wide_text.h"
+#include "durations/input/wide_text.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ namespace {
 std::wstring systemPath(const std::string &root, const std::vector<std::string> &names, std::size_t count) {
     std::string path = root;
     for (std::size_t i = 0; i < count; ++i) path += "\\" + names[i];
-    return L"\\\\?\\" + widened(path);
+    return L"\\\\?\\" + Utf16_Of(path);
 }
 
 }  // namespace

@@ -161,6 +161,24 @@ TEST_F(Cli, ReportsEachInputThatCannotBeRead) {
     }
 }
 
+#ifdef _WIN32
+// A name with an unpaired surrogate, which NTFS allows and UTF-8 cannot
+// carry, is refused, never mended into another name.
+TEST_F(Cli, RefusesANameThatUtf8CannotCarry) {
+    const CliRun cli{{},
+                     utf8_of(dir.path()),
+                     NULL_DEVICE,
+                     nullptr,
+                     utf8_of(dir.path() / "stdout"),
+                     utf8_of(dir.path() / "stderr"),
+                     false,
+                     environment};
+    EXPECT_EQ(Run_Cli(cli, {L"a\xD800.txt"}), 2);
+    EXPECT_EQ(contents(cli.output), "");
+    EXPECT_EQ(contents(cli.errors), "durasum-cli: argument 1: the name holds an unpaired UTF-16 surrogate\n");
+}
+#endif
+
 // Each kind of path as the system takes it: folders among the names a
 // pattern matches, the prefix of a path taken as it is, files and folders
 // that are not there, and devices, named or as standard input.

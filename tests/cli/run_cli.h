@@ -26,6 +26,11 @@ struct CliRun {
 // 128 and the signal's number when a signal ended it (as a shell tells), or
 // -1 when it could not be started or was not ended.
 int Run_Cli(const CliRun &run);
+#ifdef _WIN32
+// The same with `wide_args` after `run.args`, in UTF-16 as they are, even
+// such as no UTF-8 can carry.
+int Run_Cli(const CliRun &run, const std::vector<std::wstring> &wide_args);
+#endif
 
 // How durasum-cli names each reason an input could not be read: the
 // system's own words on Windows (its own for a folder), strerror's

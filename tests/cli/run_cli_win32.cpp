@@ -64,10 +64,13 @@ HANDLE open_for_child(const std::string &path, DWORD access, DWORD disposition) 
 
 }  // namespace
 
-int Run_Cli(const CliRun &run) {
+int Run_Cli(const CliRun &run) { return Run_Cli(run, {}); }
+
+int Run_Cli(const CliRun &run, const std::vector<std::wstring> &wide_args) {
     const std::wstring path = program();
     std::wstring command = quoted(path);
     for (const auto &a : run.args) command += L" " + quoted(wide(a));
+    for (const auto &a : wide_args) command += L" " + quoted(a);
     HANDLE feed = nullptr;
     STARTUPINFOW start{};
     start.cb = sizeof start;

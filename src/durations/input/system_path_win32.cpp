@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "durations/input/system_path.h"
+#include "durations/input/wide_text.h"
 
 namespace {
 
@@ -14,11 +15,8 @@ bool starts_with(const wchar_t *text, const wchar_t *head) {
 }  // namespace
 
 const wchar_t *System_Path(const char *path, SystemPathRoom *room) {
-    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, room->given, SYSTEM_PATH_UNITS) == 0) {
-        // No name on this system has bytes that are not UTF-8.
-        errno = GetLastError() == ERROR_INSUFFICIENT_BUFFER ? ENAMETOOLONG : EILSEQ;
-        return nullptr;
-    }
+    // No name on this system has bytes that are not UTF-8.
+    if (Utf16_Of(path, -1, room->given, SYSTEM_PATH_UNITS) == 0) return nullptr;
     wchar_t *const at = room->full + SYSTEM_PATH_PREFIX_UNITS;
     const DWORD length = GetFullPathNameW(room->given, SYSTEM_PATH_UNITS, at, nullptr);
     if (length == 0 || length >= SYSTEM_PATH_UNITS) {

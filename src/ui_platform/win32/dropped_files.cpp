@@ -1,6 +1,6 @@
 #include "ui_platform/win32/dropped_files.h"
 
-#include "ui_platform/wide_text.h"
+#include "durations/input/wide_text.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::vector<std::string> takeDroppedFiles(HDROP drop) {
         // No file is named by an empty text, yet Wine gives one for an
         // empty list.
         std::string path;
-        if (!name.empty() && narrowed(name, path)) paths.push_back(std::move(path));
+        if (!name.empty() && Utf8_Of(name, path)) paths.push_back(std::move(path));
     }
     return paths;
 }

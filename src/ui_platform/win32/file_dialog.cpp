@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "durations/input/wide_text.h"
 #include "ui_platform/backend.h"
-#include "ui_platform/wide_text.h"
 #include "ui_platform/win32/display_string.h"
 
 namespace {
@@ -37,7 +37,7 @@ std::wstring currentDirectory() {
 }
 
 void openIn(IFileOpenDialog &dialog, const std::string &directory) {
-    const std::wstring path = directory.empty() ? currentDirectory() : widened(directory);
+    const std::wstring path = directory.empty() ? currentDirectory() : Utf16_Of(directory);
     Held<IShellItem> folder;
     if (SUCCEEDED(SHCreateItemFromParsingName(path.c_str(), nullptr, IID_PPV_ARGS(folder.put())))) {
         dialog.SetFolder(folder.get());
@@ -65,7 +65,7 @@ bool chosenPath(IFileOpenDialog &dialog, std::string &chosen) {
     if (FAILED(dialog.GetResult(item.put())) || FAILED(item->GetDisplayName(SIGDN_FILESYSPATH, &name))) {
         return false;
     }
-    const bool carried = narrowed(name, chosen);
+    const bool carried = Utf8_Of(name, chosen);
     CoTaskMemFree(name);
     return carried;
 }
@@ -85,7 +85,7 @@ bool runFileDialog(const FileDialogRequest &request, std::string &chosen) {
     dialog->SetOptions(options | FOS_FILEMUSTEXIST | FOS_PATHMUSTEXIST | FOS_FORCEFILESYSTEM |
                        FOS_NOCHANGEDIR | FOS_DONTADDTORECENT);
     dialog->SetTitle(displayString(request.title).c_str());
-    dialog->SetOkButtonLabel(widened(request.acceptLabel).c_str());
+    dialog->SetOkButtonLabel(Utf16_Of(request.acceptLabel).c_str());
     openIn(*dialog.get(), request.directory);
     offerTypes(*dialog.get(), request.filters);
     if (!request.fileName.empty()) dialog->SetFileName(displayString(request.fileName).c_str());

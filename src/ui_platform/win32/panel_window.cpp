@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "durations/input/wide_text.h"
 #include "ui_platform/backend.h"
 #include "ui_platform/tip_lines.h"
 #include "ui_platform/ui_platform.h"
-#include "ui_platform/wide_text.h"
 #include "ui_platform/win32/cue_description.h"
 #include "ui_platform/win32/display_string.h"
 #include "ui_platform/win32/dropped_files.h"
@@ -52,7 +52,7 @@ int lineHeight(HWND window, HFONT font) {
 }
 
 // The resource's captions and title are UTF-8.
-std::wstring resourceText(const char *text) { return widened(text); }
+std::wstring resourceText(const char *text) { return Utf16_Of(text); }
 
 LRESULT CALLBACK panelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -294,7 +294,7 @@ void PanelWindow::onCommand(int id, int notification, HWND from) {
             text.resize(static_cast<std::size_t>(
                 GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
             std::string utf8;
-            if (narrowed(text, utf8)) controlTyped(handle_, id, std::move(utf8));
+            if (Utf8_Of(text, utf8)) controlTyped(handle_, id, std::move(utf8));
             break;
         }
         case EN_SETFOCUS:

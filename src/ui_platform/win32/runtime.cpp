@@ -5,8 +5,8 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "durations/input/wide_text.h"
 #include "ui_platform/backend.h"
-#include "ui_platform/wide_text.h"
 #include "ui_platform/win32/panel_window.h"
 #include "ui_platform/win32/wide_arguments.h"
 
@@ -77,7 +77,7 @@ std::string userInterfaceLanguage() {
         return "en";
     }
     std::string code;
-    return narrowed(name, code) ? code : std::string("en");
+    return Utf8_Of(name, code) ? code : std::string("en");
 }
 
 std::string programDirectory() {
@@ -93,5 +93,5 @@ std::string programDirectory() {
     }
     path.resize(path.find_last_of(L"\\/") == std::wstring::npos ? 0 : path.find_last_of(L"\\/"));
     std::string utf8;
-    return narrowed(path, utf8) ? utf8 : std::string();
+    return Utf8_Of(path, utf8) ? utf8 : std::string();
 }

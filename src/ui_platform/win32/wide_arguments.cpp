@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui_platform/wide_text.h"
+#include "durations/input/wide_text.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void takeWideArguments(char **argv) {
         utf8Arguments.assign(static_cast<std::size_t>(count), std::string());
         for (int i = 0; i < count; ++i) {
             std::string &utf8 = utf8Arguments[static_cast<std::size_t>(i)];
-            if (!narrowed(wide[i], utf8)) utf8.clear();
+            if (!Utf8_Of(wide[i], utf8)) utf8.clear();
             argv[i] = utf8.data();
         }
     }

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "ui_platform/wide_text.h"
+#include "durations/input/wide_text.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ NextFileDialog::~NextFileDialog() {
 }
 
 void typeFileName(HWND dialog, const std::string &utf8) {
-    SendMessageW(fileNameEdit(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(widened(utf8).c_str()));
+    SendMessageW(fileNameEdit(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Utf16_Of(utf8).c_str()));
 }
 
 void pressAccept(HWND dialog) { PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0); }

@@ -6,9 +6,9 @@
 
 #include "dialog_title.h"
 #include "dialog_watcher.h"
+#include "durations/input/wide_text.h"
 #include "support/temp_file.h"
 #include "ui_platform/ui_platform.h"
-#include "ui_platform/wide_text.h"
 #include "window_messages.h"
 
 namespace {
@@ -37,7 +37,7 @@ TEST_P(DialogLabel, TitleIsInHangulAndTheAcceptButtonNamedByItsCode) {
         EXPECT_STREQ(path, "untouched");
         ASSERT_TRUE(dialog.wasSeen());
     }
-    EXPECT_EQ(title, widened(kTitleUtf8));
+    EXPECT_EQ(title, Utf16_Of(kTitleUtf8));
     EXPECT_EQ(label, GetParam().label);
 }
 

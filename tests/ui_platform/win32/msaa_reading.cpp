@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui_platform/wide_text.h"
+#include "durations/input/wide_text.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ std::string failureText(HRESULT failure) {
 
 std::string utf8Of(BSTR text) {
     std::string utf8;
-    return narrowed(std::wstring_view(text, SysStringLen(text)), utf8) ? utf8 : "(not UTF-16)";
+    return Utf8_Of(std::wstring_view(text, SysStringLen(text)), utf8) ? utf8 : "(not UTF-16)";
 }
 
 std::string readProperty(IAccessible *object,

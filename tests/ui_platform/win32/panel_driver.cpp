@@ -4,10 +4,10 @@
 #include <commctrl.h>
 
 #include "dialog_watcher.h"
+#include "durations/input/wide_text.h"
 #include "msaa_reading.h"
 #include "ui_platform/panel_table.h"
 #include "ui_platform/ui_platform.h"
-#include "ui_platform/wide_text.h"
 #include "ui_platform/win32/cp949.h"
 #include "ui_platform/win32/panel_window.h"
 #include "window_messages.h"
@@ -20,7 +20,7 @@ HWND controlOf(int panel, int control) { return panelWindow(panel)->control(cont
 
 std::string utf8Of(const std::wstring &text) {
     std::string utf8;
-    return narrowed(text, utf8) ? utf8 : "(not UTF-16)";
+    return Utf8_Of(text, utf8) ? utf8 : "(not UTF-16)";
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
+#include "durations/input/wide_text.h"
 #include "ui_platform/ui_platform.h"
-#include "ui_platform/wide_text.h"
 
 // The quit message is taken only once the queue is empty.
 void settle() {
@@ -23,7 +23,7 @@ HGLOBAL sendDrop(HWND window, const std::vector<std::string> &names) {
     // Each name ends with a NUL, and the list with one more; an empty list is
     // two, since Wine reads on past a lone one.
     std::wstring list;
-    for (const std::string &name : names) list += widened(name) + L'\0';
+    for (const std::string &name : names) list += Utf16_Of(name) + L'\0';
     list += names.empty() ? std::wstring(2, L'\0') : std::wstring(1, L'\0');
     const std::size_t size = sizeof(DROPFILES) + list.size() * sizeof(wchar_t);
     const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
