@@ -67,6 +67,8 @@ QEventLoop *busyLoop = nullptr;
 
 }  // namespace
 
+bool inputHeld() { return holding; }
+
 bool holdClose(QWidget *window) {
     if (!busyNow) return false;
     closing.emplace_back(window);
