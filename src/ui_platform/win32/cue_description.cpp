@@ -1,7 +1,10 @@
-// The field's accessible object is the system's own for an edit control,
-// wrapped: every request goes to the system's object, but for the field's
-// own description, which is its cue banner while it has one, and IDispatch,
-// which reaches the wrapper's methods. Annotating the
+// A control's accessible object is the system's own, wrapped: every request
+// goes to the system's object, but for a field's own description, which is
+// its cue banner while it has one, IDispatch, which reaches the wrapper's
+// methods, and the actions, which the hold governs as it does clicks and
+// keys. A screen reader's call is no input message that the hold could
+// take: the system's object would press a button, move the focus or set a
+// field's text (WM_SETTEXT, which a read-only field takes too) while busy. Annotating the
 // system's object instead (IAccPropServices::SetHwndPropStr) would need no
 // object of ours, but Wine does not implement it.
 #include "ui_platform/win32/cue_description.h"
@@ -11,15 +14,17 @@
 
 #include <cwchar>
 
+#include "ui_platform/win32/held_input.h"
+
 namespace {
 
-class CueDescribedField final : public IAccessible {
+class HeldControlObject final : public IAccessible {
   public:
     // Takes over the caller's reference to `standard`; starts with one
     // reference of its own, the caller's.
-    CueDescribedField(HWND field, IAccessible *standard) : field_(field), standard_(standard) {}
-    CueDescribedField(const CueDescribedField &) = delete;
-    CueDescribedField &operator=(const CueDescribedField &) = delete;
+    HeldControlObject(HWND control, IAccessible *standard) : control_(control), standard_(standard) {}
+    HeldControlObject(const HeldControlObject &) = delete;
+    HeldControlObject &operator=(const HeldControlObject &) = delete;
 
     // Only the interfaces this object is: another, answered by the system's
     // object, would have another identity (IUnknown) than this.
@@ -95,7 +100,7 @@ class CueDescribedField final : public IAccessible {
     // it as it does for any window that is gone.
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR *description) override {
         if (description == nullptr) return E_POINTER;
-        const std::wstring cue = child.vt == VT_I4 && child.lVal == CHILDID_SELF ? cueOf(field_) : L"";
+        const std::wstring cue = isSelf(child) ? cueOf(control_) : L"";
         if (cue.empty()) return standard_->get_accDescription(child, description);
         *description = SysAllocStringLen(cue.data(), static_cast<UINT>(cue.size()));
         return *description == nullptr ? E_OUTOFMEMORY : S_OK;
@@ -123,6 +128,7 @@ class CueDescribedField final : public IAccessible {
         return standard_->get_accDefaultAction(child, action);
     }
     HRESULT STDMETHODCALLTYPE accSelect(LONG how, VARIANT child) override {
+        if (inputHeld()) return E_ACCESSDENIED;
         return standard_->accSelect(how, child);
     }
     HRESULT STDMETHODCALLTYPE accLocation(LONG *left, LONG *top, LONG *width, LONG *height,
@@ -135,18 +141,30 @@ class CueDescribedField final : public IAccessible {
     HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT *child) override {
         return standard_->accHitTest(x, y, child);
     }
+    // Wine's object has no default action: a button's is its click, posted
+    // so that the screen reader's call returns before the program acts.
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+        if (inputHeld()) return E_ACCESSDENIED;
+        if (isSelf(child) && isButton()) return PostMessageW(control_, BM_CLICK, 0, 0) ? S_OK : E_FAIL;
         return standard_->accDoDefaultAction(child);
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
         return standard_->put_accName(child, name);
     }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+        if (inputHeld() || (!isButton() && (GetWindowLongW(control_, GWL_STYLE) & ES_READONLY) != 0))
+            return E_ACCESSDENIED;
         return standard_->put_accValue(child, value);
     }
 
   private:
-    ~CueDescribedField() {
+    static bool isSelf(const VARIANT &child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+    bool isButton() const {
+        wchar_t name[16] = L"";
+        return GetClassNameW(control_, name, 16) != 0 && lstrcmpiW(name, L"BUTTON") == 0;
+    }
+
+    ~HeldControlObject() {
         if (typeInfo_ != nullptr) typeInfo_->Release();
         standard_->Release();
     }
@@ -162,7 +180,7 @@ class CueDescribedField final : public IAccessible {
         return typeInfo_;
     }
 
-    HWND field_;
+    HWND control_;
     IAccessible *standard_;
     ITypeInfo *typeInfo_ = nullptr;
     LONG references_ = 1;
@@ -176,28 +194,29 @@ bool asksForTheClient(LPARAM lParam) { return static_cast<LONG>(static_cast<DWOR
 // Each request gets an object of its own, which lives as long as its
 // client holds it: LresultFromObject keeps a reference of its own until the
 // client has taken the object.
-LRESULT answerForTheClient(HWND field, WPARAM wParam) {
+LRESULT answerForTheClient(HWND control, WPARAM wParam) {
     IAccessible *standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(field, OBJID_CLIENT, IID_IAccessible,
+    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
                                          reinterpret_cast<void **>(&standard)))) {
         return 0;
     }
-    auto *described = new CueDescribedField(field, standard);
+    auto *described = new HeldControlObject(control, standard);
     const LRESULT answer = LresultFromObject(IID_IAccessible, wParam, described);
     described->Release();
     return answer;
 }
 
-LRESULT CALLBACK describedField(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-    if (message == WM_GETOBJECT && asksForTheClient(lParam)) return answerForTheClient(field, wParam);
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(field, describedField, kDescribedById);
-    return DefSubclassProc(field, message, wParam, lParam);
+LRESULT CALLBACK describedControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                  DWORD_PTR) {
+    if (message == WM_GETOBJECT && asksForTheClient(lParam)) return answerForTheClient(control, wParam);
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(control, describedControl, kDescribedById);
+    return DefSubclassProc(control, message, wParam, lParam);
 }
 
 }  // namespace
 
-bool describeByCue(HWND field) {
-    return SetWindowSubclass(field, describedField, kDescribedById, 0) != FALSE;
+bool describeByCue(HWND control) {
+    return SetWindowSubclass(control, describedControl, kDescribedById, 0) != FALSE;
 }
 
 void showCue(HWND field, const std::wstring &cue) {
