@@ -6,13 +6,6 @@
 
 #include <string>
 
-// From now on `control`, an edit control or a button, answers screen
-// readers' requests for its accessible object with the system's own, whose
-// description is an edit control's cue banner while it has one, and whose
-// actions obey the hold (held_input.h): no press, focus or value while input
-// is held, and no value ever for a read-only field.
-bool describeByCue(HWND control);
-
 // Shows `cue` as `field`'s cue banner, while the field has the focus too;
 // empty for none. Screen readers hear that the description changed, when it
 // did.

@@ -9,6 +9,7 @@
 #include "ui_platform/tip_lines.h"
 #include "ui_platform/ui_platform.h"
 #include "ui_platform/wide_text.h"
+#include "ui_platform/win32/control_object.h"
 #include "ui_platform/win32/cue_description.h"
 #include "ui_platform/win32/display_string.h"
 #include "ui_platform/win32/dropped_files.h"
@@ -143,7 +144,7 @@ bool PanelWindow::build() {
                                              0, window_, id, instance, nullptr);
             if (place.isDefault) defaultId_ = place.id;
         }
-        if (control.window == nullptr || !describeByCue(control.window)) return false;
+        if (control.window == nullptr || !answerScreenReaders(control.window)) return false;
         if (control.caption != nullptr) addTip(control.window);
         controls_.push_back(control);
     }
