@@ -228,6 +228,7 @@ class InputAtTheEnd : public BusyOnAShare, public testing::WithParamInterface<Wa
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         EXPECT_FALSE(choice.wasSeen()) << "the file dialog opened after Calculate";
+        EXPECT_FALSE(holdsFocus(panelHandle, kResetButton)) << "the focus moved to Reset";
         EXPECT_EQ(shown(PANEL_PATH), path);
         EXPECT_EQ(shownText(panelHandle, PANEL_PATH), path);
         EXPECT_EQ(shown(PANEL_RESULT), total);

@@ -17,6 +17,9 @@ void activate(int panel);
 
 // Moves the keyboard focus to `control`.
 void focusOn(int panel, int control);
+// Whether `control` is where the keyboard focus is, or goes back to when the
+// window is next active.
+bool holdsFocus(int panel, int control);
 
 // Clicks `button` of `panel`.
 void clickButton(int panel, int button);

@@ -126,9 +126,13 @@ class HeldControlObject final : public IAccessible {
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR *action) override {
         return standard_->get_accDefaultAction(child, action);
     }
+    // Nor has it a selection: a control is given the focus as the system's
+    // own objects give it.
     HRESULT STDMETHODCALLTYPE accSelect(LONG how, VARIANT child) override {
         if (inputHeld()) return E_ACCESSDENIED;
-        return standard_->accSelect(how, child);
+        if (!isSelf(child) || how != SELFLAG_TAKEFOCUS) return standard_->accSelect(how, child);
+        SetFocus(control_);
+        return GetFocus() == control_ ? S_OK : S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE accLocation(LONG *left, LONG *top, LONG *width, LONG *height,
                                           VARIANT child) override {

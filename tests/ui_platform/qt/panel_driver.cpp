@@ -49,6 +49,10 @@ void activate(int panel) {
 
 void focusOn(int panel, int control) { panelWindow(panel)->control(control)->setFocus(); }
 
+bool holdsFocus(int panel, int control) {
+    return panelWindow(panel)->focusWidget() == panelWindow(panel)->control(control);
+}
+
 void clickButton(int panel, int button) {
     QTest::mouseClick(qobject_cast<QPushButton *>(panelWindow(panel)->control(button)), Qt::LeftButton);
 }

@@ -75,6 +75,8 @@ void activate(int panel) {
 
 void focusOn(int panel, int control) { SetFocus(controlOf(panel, control)); }
 
+bool holdsFocus(int panel, int control) { return GetFocus() == controlOf(panel, control); }
+
 void clickButton(int panel, int button) { SendMessageW(controlOf(panel, button), BM_CLICK, 0, 0); }
 
 // The keypad's Enter is Return with the extended-key bit.
