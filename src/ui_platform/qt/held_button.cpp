@@ -29,7 +29,7 @@ class HeldButton : public QAccessibleWidget {
     explicit HeldButton(QPushButton *button) : QAccessibleWidget(button, QAccessible::Button) {}
 
     QString text(QAccessible::Text kind) const override {
-        const QString own = QAccessibleWidget::text(kind);
+        QString own = QAccessibleWidget::text(kind);
         if (!own.isEmpty()) return own;
         if (kind == QAccessible::Name) return withoutMnemonic(button()->text());
         if (kind == QAccessible::Accelerator) return QKeySequence::mnemonic(button()->text()).toString();
