@@ -209,6 +209,7 @@ const WayOfInput kWaysOfInput[] = {
          readerAsks(panelHandle, kResetButton, ReaderAsk::press);
          readerAsks(panelHandle, kBrowseButton, ReaderAsk::press);
          readerAsks(panelHandle, kResetButton, ReaderAsk::takeFocus);
+         readerAsks(panelHandle, PANEL_PATH, ReaderAsk::takeFocus);
          readerAsks(panelHandle, PANEL_RESULT, ReaderAsk::setText, "X99:99:99");
          readerAsks(panelHandle, PANEL_PATH, ReaderAsk::insertText, "elsewhere/");
      }},
@@ -216,7 +217,12 @@ const WayOfInput kWaysOfInput[] = {
 
 class InputAtTheEnd : public BusyOnAShare, public testing::WithParamInterface<WayOfInput> {
   protected:
-    void giveInputAt(int milliseconds) { later(milliseconds, GetParam().give); }
+    // The focus starts on Browse, away from the path and Reset, where a
+    // screen reader would move it.
+    void giveInputAt(int milliseconds) {
+        focusOn(panelHandle, kBrowseButton);
+        later(milliseconds, GetParam().give);
+    }
 
     // Each queued action is taken at a pass of its own. What Calculate left
     // stays: a total, or no total with its reason, which Reset would take.
@@ -229,6 +235,7 @@ class InputAtTheEnd : public BusyOnAShare, public testing::WithParamInterface<Wa
         }
         EXPECT_FALSE(choice.wasSeen()) << "the file dialog opened after Calculate";
         EXPECT_FALSE(holdsFocus(panelHandle, kResetButton)) << "the focus moved to Reset";
+        EXPECT_FALSE(holdsFocus(panelHandle, PANEL_PATH)) << "the focus moved to the path";
         EXPECT_EQ(shown(PANEL_PATH), path);
         EXPECT_EQ(shownText(panelHandle, PANEL_PATH), path);
         EXPECT_EQ(shown(PANEL_RESULT), total);
