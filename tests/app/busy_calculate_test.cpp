@@ -211,43 +211,73 @@ TEST_F(BusyOnAShare, ClosingDuringAReadThatNeverReturnsEndsTheLoopWithZero) {
 
 // Reset would empty the total, and Browse open the dialog, once the hold
 // lifts: the input is given while the last read waits, and is still queued
-// when busy ends on the old design.
-class InputAtTheEnd : public BusyOnAShare {
+// when busy ends on the old design. A screen reader's press is no input
+// event: Qt's own lands a tenth of a second after it is asked for. Nor is
+// its text, which would rewrite the read-only path and total.
+struct WayOfInput {
+    const char *name;
+    void (*give)();
+};
+
+const WayOfInput kWaysOfInput[] = {
+    {"ClicksAndKeys",
+     [] {
+         queueClick(panelHandle, kResetButton);
+         queueAltKey(panelHandle, PANEL_PATH, 'B');
+         queueClick(panelHandle, kBrowseButton);
+     }},
+    {"AScreenReader",
+     [] {
+         readerAsks(panelHandle, kResetButton, ReaderAsk::press);
+         readerAsks(panelHandle, kBrowseButton, ReaderAsk::press);
+         readerAsks(panelHandle, kResetButton, ReaderAsk::takeFocus);
+         readerAsks(panelHandle, PANEL_PATH, ReaderAsk::takeFocus);
+         readerAsks(panelHandle, PANEL_RESULT, ReaderAsk::setText, "X99:99:99");
+         readerAsks(panelHandle, PANEL_PATH, ReaderAsk::insertText, "elsewhere/");
+     }},
+};
+
+class InputAtTheEnd : public BusyOnAShare, public testing::WithParamInterface<WayOfInput> {
   protected:
+    // The focus starts on Browse, away from the path and Reset, where a
+    // screen reader would move it.
     void giveInputAt(int milliseconds) {
-        later(milliseconds, [] {
-            queueClick(panelHandle, kResetButton);
-            queueAltKey(panelHandle, PANEL_PATH, 'B');
-            queueClick(panelHandle, kBrowseButton);
-        });
+        focusOn(panelHandle, kBrowseButton);
+        later(milliseconds, GetParam().give);
     }
 
     // Each queued action is taken at a pass of its own. What Calculate left
     // stays: a total, or no total with its reason, which Reset would take.
-    void expectNoneActedOn(const NextFileDialogChoice &choice, const std::string &total,
-                           const std::string &reason) {
+    void expectNoneActedOn(const NextFileDialogChoice &choice, const std::string &path,
+                           const std::string &total, const std::string &reason) {
         const Clock::time_point start = Clock::now();
         while (millisecondsSince(start) < 200) {
             settle();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         EXPECT_FALSE(choice.wasSeen()) << "the file dialog opened after Calculate";
+        EXPECT_FALSE(holdsFocus(panelHandle, kResetButton)) << "the focus moved to Reset";
+        EXPECT_FALSE(holdsFocus(panelHandle, PANEL_PATH)) << "the focus moved to the path";
+        EXPECT_EQ(shown(PANEL_PATH), path);
+        EXPECT_EQ(shownText(panelHandle, PANEL_PATH), path);
         EXPECT_EQ(shown(PANEL_RESULT), total);
+        EXPECT_EQ(shownText(panelHandle, PANEL_RESULT), total);
         EXPECT_EQ(placeholder(PANEL_RESULT), reason);
         EXPECT_FALSE(showsWaitCursor());
     }
 };
 
-TEST_F(InputAtTheEnd, OfAFailedCalculateIsNotActedOn) {
+TEST_P(InputAtTheEnd, OfAFailedCalculateIsNotActedOn) {
     showEarlierTotal();
     const NextFileDialogChoice choice(writeDataFile("chosen.txt", "1:00:00\n"));
-    show(PANEL_PATH, onSlowShare("failing/300/input"));
+    const std::string path = onSlowShare("failing/300/input");
+    show(PANEL_PATH, path);
     giveInputAt(450);
     press(kCalculateButton);
-    expectNoneActedOn(choice, "", resourceText("read_failed"));
+    expectNoneActedOn(choice, path, "", resourceText("read_failed"));
 }
 
-TEST_F(InputAtTheEnd, OfAStoppedCalculateIsNotActedOn) {
+TEST_P(InputAtTheEnd, OfAStoppedCalculateIsNotActedOn) {
     showEarlierTotal();
     const NextFileDialogChoice choice(writeDataFile("chosen.txt", "1:00:00\n"));
     const StalledFile stalled;
@@ -255,7 +285,10 @@ TEST_F(InputAtTheEnd, OfAStoppedCalculateIsNotActedOn) {
     giveInputAt(300);
     later(300, [] { queueKey(panelHandle, PANEL_PATH, Key::escape); });
     press(kCalculateButton);
-    expectNoneActedOn(choice, "0:00:12", "");
+    expectNoneActedOn(choice, stalled.path(), "0:00:12", "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, InputAtTheEnd, testing::ValuesIn(kWaysOfInput),
+                         [](const testing::TestParamInfo<WayOfInput> &info) { return info.param.name; });
 
 }  // namespace

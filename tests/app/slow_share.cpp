@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,12 +21,15 @@ namespace {
 int stalledFiles = 0;
 
 // The share keeps a name released for the rest of its run: a test run again
-// (a retry, or by hand) takes a name of its own.
+// (a retry, or by hand) takes a name of its own. A parameterised test's
+// names hold slashes, which the file's name cannot.
 std::string ownName() {
     static const auto run = std::chrono::system_clock::now().time_since_epoch().count();
     const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
-    return std::string(test->test_suite_name()) + "." + test->name() + "." + std::to_string(run) + "." +
-           std::to_string(++stalledFiles);
+    std::string name = std::string(test->test_suite_name()) + "." + test->name() + "." + std::to_string(run) +
+                       "." + std::to_string(++stalledFiles);
+    std::replace(name.begin(), name.end(), '/', '.');
+    return name;
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 # screen reader (Orca) reads it: its name, text and description, and the
 # attributes it carries, one a line. Waits, for a bounded time, until the
 # program has put its window on the bus. Debian's own Python, which has the
-# AT-SPI bindings.
-#   atspi_field.py PID NAME
+# AT-SPI bindings. Given TEXT, it first asks the field to take TEXT as its
+# whole text (SetTextContents), as a screen reader may, and reads after.
+#   atspi_field.py PID NAME [TEXT]
 import sys
 import time
 
@@ -14,6 +15,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 pid, name = int(sys.argv[1]), sys.argv[2]
+given = sys.argv[3] if len(sys.argv) > 3 else None
 
 
 def fields(accessible):
@@ -47,6 +49,8 @@ for _ in range(300):
     time.sleep(0.1)
 if found is None:
     sys.exit(f"atspi_field.py: no text field named {name!r} in program {pid} within 30 s")
+if given is not None:
+    Atspi.EditableText.set_text_contents(found, given)
 print(f"name: {found.get_name()}")
 print(f"text: {Atspi.Text.get_text(found, 0, Atspi.Text.get_character_count(found))}")
 print(f"description: {found.get_description()}")

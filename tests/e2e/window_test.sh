@@ -280,6 +280,9 @@ failed_calculate() {
   expect_bells 1 "a Calculate of a file that is gone"
   total_is "$window" "" || fail "the total field holds '$(shown_total "$window")'"
   screen_reader_reads "$pid" "Cannot read: no such file"
+  # The field is read-only to a screen reader too.
+  screen_reader_reads "$pid" "Cannot read: no such file" "X99:99:99"
+  total_is "$window" "" || fail "a screen reader's text made the total field '$(shown_total "$window")'"
   xdotool windowactivate --sync "$window" key --clearmodifiers alt+r
   eventually total_field_is_blank "$window" "$work/blank.png" || fail "the reason stayed after Reset"
   screen_reader_reads "$pid" ""
@@ -293,9 +296,9 @@ failed_calculate() {
 
 # What a screen reader reads of the total field: its name, an empty text
 # and the description, which is also the placeholder where the bridge gives
-# that as an attribute.
-screen_reader_reads() {  # PID DESCRIPTION
-  "$(dirname "$0")/atspi_field.py" "$1" "Total (h:mm:ss)" >"$work/read" 2>"$work/read.err" ||
+# that as an attribute; after asking the field to take TEXT, when given.
+screen_reader_reads() {  # PID DESCRIPTION [TEXT]
+  "$(dirname "$0")/atspi_field.py" "$1" "Total (h:mm:ss)" ${3:+"$3"} >"$work/read" 2>"$work/read.err" ||
     fail "the screen reader found no total field: $(cat "$work/read.err")"
   echo "A screen reader reads:"
   cat "$work/read"

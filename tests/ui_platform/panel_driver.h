@@ -17,6 +17,9 @@ void activate(int panel);
 
 // Moves the keyboard focus to `control`.
 void focusOn(int panel, int control);
+// Whether `control` is where the keyboard focus is, or goes back to when the
+// window is next active.
+bool holdsFocus(int panel, int control);
 
 // Clicks `button` of `panel`.
 void clickButton(int panel, int button);
@@ -48,6 +51,20 @@ struct ScreenReading {
     std::string description;
 };
 ScreenReading screenReading(int panel, int control);
+
+// What a screen reader asks of `control` through the platform's
+// accessibility interface (Qt's, which AT-SPI's calls reach; MSAA on
+// Windows), on the window's thread, as the platform hands its calls on: to
+// press a button (AT-SPI's Press, MSAA's default action), to give a control
+// the focus (AT-SPI's SetFocus, MSAA's accSelect), to set a text control's
+// whole text (AT-SPI's SetTextContents, MSAA's put_accValue) or to insert a
+// text at its start (AT-SPI's InsertText; through MSAA, by setting the whole
+// value).
+enum class ReaderAsk { press, takeFocus, setText, insertText };
+void readerAsks(int panel, int control, ReaderAsk ask, const std::string &utf8 = {});
+// Takes the events that wait until what a screen reader asked has landed:
+// a press may land a moment after it was asked for.
+void settleScreenReader();
 
 // The caption the window shows for `control`: a button's text, a text
 // control's label; with its & mnemonic mark.

@@ -67,6 +67,55 @@ TEST_F(WindowEvents, ClickingAButtonCommitsIt) {
     }
 }
 
+// A screen reader's press is a click, its focus the keyboard's; its text
+// reaches an editable field as typing does, and never a read-only one.
+// Win32's press clicks as the mouse does, the focus going to the button;
+// Qt's animates the click, and the focus stays.
+struct ReaderCase {
+    const char *name;
+    int control;
+    ReaderAsk ask;
+    int committed;  // the button committed, or 0 for none
+    int focused;    // from the editable text; 0 where the platforms differ
+    const char *nameText;
+    const char *shownText;
+};
+
+class ScreenReaderAsks : public WindowEvents, public testing::WithParamInterface<ReaderCase> {};
+
+TEST_P(ScreenReaderAsks, AsTheUserWould) {
+    const ReaderCase &step = GetParam();
+    ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kNameText, ATTR_CTRL_VAL, "name"), 0);
+    ASSERT_EQ(SetCtrlAttribute(panel_.handle(), kShownText, ATTR_CTRL_VAL, "shown"), 0);
+    activate(panel_.handle());
+    focusOn(panel_.handle(), kNameText);
+    recordedEvents().clear();
+    readerAsks(panel_.handle(), step.control, step.ask, "new ");
+    settleScreenReader();
+    std::vector<RecordedEvent> committed;
+    if (step.committed != 0) committed.push_back(event(step.committed, EVENT_COMMIT));
+    EXPECT_EQ(recordedOf(EVENT_COMMIT), committed);
+    if (step.focused != 0) {
+        EXPECT_TRUE(holdsFocus(panel_.handle(), step.focused));
+    }
+    for (const auto &[control, text] :
+         {std::pair{kNameText, step.nameText}, std::pair{kShownText, step.shownText}}) {
+        EXPECT_EQ(shownText(panel_.handle(), control), text) << "control " << control;
+        EXPECT_EQ(panel_.value(control), text) << "control " << control;
+    }
+}
+
+const ReaderCase kReaderCases[] = {
+    {"PressesAButton", kOtherButton, ReaderAsk::press, kOtherButton, 0, "name", "shown"},
+    {"GivesAButtonTheFocus", kOtherButton, ReaderAsk::takeFocus, 0, kOtherButton, "name", "shown"},
+    {"SetsAnEditableText", kNameText, ReaderAsk::setText, 0, kNameText, "new ", "shown"},
+    {"InsertsIntoAnEditableText", kNameText, ReaderAsk::insertText, 0, kNameText, "new name", "shown"},
+    {"CannotSetAReadOnlyText", kShownText, ReaderAsk::setText, 0, kNameText, "name", "shown"},
+    {"CannotInsertIntoAReadOnlyText", kShownText, ReaderAsk::insertText, 0, kNameText, "name", "shown"},
+};
+INSTANTIATE_TEST_SUITE_P(Each, ScreenReaderAsks, testing::ValuesIn(kReaderCases),
+                         [](const testing::TestParamInfo<ReaderCase> &info) { return info.param.name; });
+
 struct KeyCase {
     const char *name;
     int focused;

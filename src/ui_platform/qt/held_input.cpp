@@ -48,13 +48,28 @@ class InputHold : public QObject {
 
 InputHold *hold = nullptr;
 bool holding = false;
+bool puttingBack = false;
+
+// A screen reader gives a control the focus with a call, which is no input
+// event (Qt's accessible text fields do not ask the hold): while input is
+// held, the focus is put back where it was. A change between windows is the
+// system's activation, which stays.
+void putFocusBack(QWidget *old, QWidget *now) {
+    if (!holding || puttingBack || old == nullptr || now == nullptr || old->window() != now->window()) return;
+    puttingBack = true;
+    old->setFocus(Qt::OtherFocusReason);
+    puttingBack = false;
+}
 
 // Pending events are taken with the hold in place, whether or not the
 // program is busy.
 void holdInput(bool on) {
     if (on == holding) return;
     holding = on;
-    if (hold == nullptr) hold = new InputHold;
+    if (hold == nullptr) {
+        hold = new InputHold;
+        QObject::connect(qApp, &QApplication::focusChanged, hold, putFocusBack);
+    }
     if (on) {
         qApp->installEventFilter(hold);
     } else {
@@ -66,6 +81,8 @@ void holdInput(bool on) {
 QEventLoop *busyLoop = nullptr;
 
 }  // namespace
+
+bool inputHeld() { return holding; }
 
 bool holdClose(QWidget *window) {
     if (!busyNow) return false;

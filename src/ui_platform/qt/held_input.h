@@ -7,3 +7,8 @@ class QWidget;
 // True while busy, when the close of `window` is held: the user has asked to
 // stop, and the window is asked to close again once the program is idle.
 bool holdClose(QWidget *window);
+
+// Whether the user's input is held now: while busy, and while the program
+// takes its pending events. What a screen reader asks of a control is input
+// too, though it comes as no input event.
+bool inputHeld();

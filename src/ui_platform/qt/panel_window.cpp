@@ -16,6 +16,8 @@
 #include "ui_platform/backend.h"
 #include "ui_platform/qt/display_string.h"
 #include "ui_platform/qt/dropped_files.h"
+#include "ui_platform/qt/field_text.h"
+#include "ui_platform/qt/held_button.h"
 #include "ui_platform/qt/held_input.h"
 #include "ui_platform/tip_lines.h"
 #include "ui_platform/ui_platform.h"
@@ -50,6 +52,7 @@ QString tipText(const QWidget *field, const QString &text) {
 }  // namespace
 
 PanelWindow::PanelWindow(int handle, const PanelResource &resource) : handle_(handle) {
+    holdScreenReaderPresses();
     setWindowTitle(QString::fromUtf8(resource.title));
     setFixedSize(resource.width, resource.height);
     controls_.reserve(resource.controlCount);
@@ -80,9 +83,9 @@ void PanelWindow::addText(const ControlResource &resource) {
     const int captionHeight = caption->sizeHint().height();
     caption->setGeometry(resource.left, resource.top - captionHeight, resource.width, captionHeight);
     const int id = resource.id;
-    connect(text, &QLineEdit::textEdited, this,
-            [this, id](const QString &edited) { controlTyped(handle_, id, edited.toUtf8().toStdString()); });
-    controls_.push_back({id, text, text});
+    auto *taken = new FieldText(
+        text, [this, id](const QString &typed) { controlTyped(handle_, id, typed.toUtf8().toStdString()); });
+    controls_.push_back({id, text, text, taken});
 }
 
 void PanelWindow::addButton(const ControlResource &resource) {
@@ -96,7 +99,7 @@ void PanelWindow::addButton(const ControlResource &resource) {
     const int id = resource.id;
     connect(button, &QPushButton::clicked, this,
             [this, id] { raiseControlEvent(handle_, id, EVENT_COMMIT); });
-    controls_.push_back({id, button, nullptr});
+    controls_.push_back({id, button, nullptr, nullptr});
 }
 
 QWidget *PanelWindow::control(int id) const {
@@ -194,7 +197,7 @@ void showControlText(PanelWindow *window, int control, std::string_view bytes) {
     if (found == nullptr || found->text == nullptr) return;
     QLineEdit *text = found->text;
     const QString shown = displayString(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    text->setText(shown);
+    found->taken->show(shown);
     text->setCursorPosition(static_cast<int>(shown.size()));
     // QLineEdit keeps its frame and two pixels either side free of text.
     const int frame = text->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, text);

@@ -8,6 +8,7 @@
 
 #include "ui_platform/panel_resource.h"
 
+class FieldText;
 class QLineEdit;
 class QPushButton;
 
@@ -36,7 +37,8 @@ class PanelWindow : public QWidget {
     struct Control {
         int id;
         QWidget *widget;
-        QLineEdit *text;  // null for a button
+        QLineEdit *text;   // null for a button
+        FieldText *taken;  // the texts `text` takes; null for a button
     };
 
     void addText(const ControlResource &resource);

@@ -6,11 +6,6 @@
 
 #include <string>
 
-// From now on `field`, an edit control, answers screen readers' requests for
-// its accessible object with the system's own, whose description is the
-// cue banner while the field has one.
-bool describeByCue(HWND field);
-
 // Shows `cue` as `field`'s cue banner, while the field has the focus too;
 // empty for none. Screen readers hear that the description changed, when it
 // did.

@@ -9,6 +9,7 @@
 namespace {
 
 bool busyNow = false;
+bool taking = false;        // inside processDrawEvents
 std::vector<HWND> closing;  // windows whose close was asked for while busy
 HANDLE wake = nullptr;      // set by wakeBusyWait, from any thread
 
@@ -41,6 +42,8 @@ void showIdleCursor() {
 }
 
 }  // namespace
+
+bool inputHeld() { return busyNow || taking; }
 
 bool holdClose(HWND window) {
     if (!busyNow) return false;
@@ -78,16 +81,19 @@ void setBackendBusy(bool busy) {
 void processDrawEvents() {
     constexpr DWORD kLongestPassMs = 50;
     const DWORD start = GetTickCount();
+    const bool outer = taking;
+    taking = true;
     MSG message;
     while (GetTickCount() - start < kLongestPassMs && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
             PostQuitMessage(static_cast<int>(message.wParam));
-            return;
+            break;
         }
         if (isHeldInput(message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    taking = outer;
 }
 
 // A work ending, or Escape or a close request taken by processDrawEvents,

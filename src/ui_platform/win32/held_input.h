@@ -10,3 +10,9 @@ bool holdClose(HWND window);
 
 // True while busy, when the wait cursor has been set for the window.
 bool showBusyCursor();
+
+// Whether the user's input is held now: while busy, and while the program
+// takes its pending events. What a screen reader asks of a control is input
+// too, though it comes as a call from another process, not as a message of
+// input.
+bool inputHeld();

@@ -9,6 +9,7 @@
 #include "ui_platform/backend.h"
 #include "ui_platform/tip_lines.h"
 #include "ui_platform/ui_platform.h"
+#include "ui_platform/win32/control_object.h"
 #include "ui_platform/win32/cue_description.h"
 #include "ui_platform/win32/display_string.h"
 #include "ui_platform/win32/dropped_files.h"
@@ -134,7 +135,6 @@ bool PanelWindow::build() {
             control.window = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | readOnly,
                                              0, 0, 0, 0, window_, id, instance, nullptr);
-            if (control.window != nullptr && !describeByCue(control.window)) return false;
         } else {
             const DWORD kind = place.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
             // BS_NOTIFY: the button tells its parent when it gains and loses
@@ -144,7 +144,7 @@ bool PanelWindow::build() {
                                              0, window_, id, instance, nullptr);
             if (place.isDefault) defaultId_ = place.id;
         }
-        if (control.window == nullptr) return false;
+        if (control.window == nullptr || !answerScreenReaders(control.window)) return false;
         if (control.caption != nullptr) addTip(control.window);
         controls_.push_back(control);
     }

@@ -3,12 +3,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 #include "dialog_driver.h"
 #include "drop_sequence.h"
@@ -47,6 +49,10 @@ void activate(int panel) {
 
 void focusOn(int panel, int control) { panelWindow(panel)->control(control)->setFocus(); }
 
+bool holdsFocus(int panel, int control) {
+    return panelWindow(panel)->focusWidget() == panelWindow(panel)->control(control);
+}
+
 void clickButton(int panel, int button) {
     QTest::mouseClick(qobject_cast<QPushButton *>(panelWindow(panel)->control(button)), Qt::LeftButton);
 }
@@ -81,6 +87,43 @@ ScreenReading screenReading(int panel, int control) {
     if (field == nullptr) return {"(no accessible interface)", "", ""};
     return {field->text(QAccessible::Name).toStdString(), field->text(QAccessible::Value).toStdString(),
             field->text(QAccessible::Description).toStdString()};
+}
+
+void readerAsks(int panel, int control, ReaderAsk ask, const std::string &utf8) {
+    QAccessibleInterface *object =
+        QAccessible::queryAccessibleInterface(panelWindow(panel)->control(control));
+    const QString text = QString::fromStdString(utf8);
+    switch (ask) {
+        case ReaderAsk::press:
+            object->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            break;
+        case ReaderAsk::takeFocus:
+            object->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+            break;
+        case ReaderAsk::setText:
+            object->editableTextInterface()->replaceText(0, object->textInterface()->characterCount(), text);
+            break;
+        case ReaderAsk::insertText:
+            object->editableTextInterface()->insertText(0, text);
+            break;
+    }
+}
+
+// Qt animates a press for a tenth of a second, the button down, and clicks
+// as it comes up.
+void settleScreenReader() {
+    const auto anyDown = [] {
+        const QWidgetList widgets = QApplication::allWidgets();
+        return std::any_of(widgets.begin(), widgets.end(), [](QWidget *widget) {
+            const auto *button = qobject_cast<QPushButton *>(widget);
+            return button != nullptr && button->isDown();
+        });
+    };
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        settle();
+    } while (anyDown() && waited.elapsed() < 2000);
 }
 
 std::string shownTitle(int panel) { return panelWindow(panel)->windowTitle().toStdString(); }

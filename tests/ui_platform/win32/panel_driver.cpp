@@ -2,6 +2,9 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <oleacc.h>
+
+#include <string>
 
 #include "dialog_watcher.h"
 #include "durations/input/wide_text.h"
@@ -25,12 +28,54 @@ std::string utf8Of(const std::wstring &text) {
 
 }  // namespace
 
+// In this process the call reaches the window's object at once, on the
+// window's thread, as a screen reader's call reaches it through COM.
+void readerAsks(int panel, int control, ReaderAsk ask, const std::string &utf8) {
+    IAccessible *object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(controlOf(panel, control), static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_IAccessible, reinterpret_cast<void **>(&object)))) {
+        return;
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    std::wstring text = Utf16_Of(utf8);
+    if (ask == ReaderAsk::insertText) {
+        BSTR old = nullptr;
+        if (SUCCEEDED(object->get_accValue(self, &old)) && old != nullptr) {
+            text += std::wstring(old, SysStringLen(old));
+            SysFreeString(old);
+        }
+    }
+    switch (ask) {
+        case ReaderAsk::press:
+            object->accDoDefaultAction(self);
+            break;
+        case ReaderAsk::takeFocus:
+            object->accSelect(SELFLAG_TAKEFOCUS, self);
+            break;
+        case ReaderAsk::setText:
+        case ReaderAsk::insertText: {
+            BSTR value = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+            object->put_accValue(self, value);
+            SysFreeString(value);
+            break;
+        }
+    }
+    object->Release();
+}
+
+// A press is a click posted to the button.
+void settleScreenReader() { settle(); }
+
 void activate(int panel) {
     SetActiveWindow(windowOf(panel));
     settle();
 }
 
 void focusOn(int panel, int control) { SetFocus(controlOf(panel, control)); }
+
+bool holdsFocus(int panel, int control) { return GetFocus() == controlOf(panel, control); }
 
 void clickButton(int panel, int button) { SendMessageW(controlOf(panel, button), BM_CLICK, 0, 0); }
 
