@@ -25,6 +25,7 @@ export XDG_CACHE_HOME=$work/cache
 # client leaves if x_resets is "resets".
 in_x() {
   start_x_server 1024x768 "${x_resets:-}" || fail "Xvfb did not start"
+  export x_server_pid
   "$@"
   local status=$?
   stop_x_server
@@ -426,14 +427,63 @@ Could not find the Qt platform plugin \"bogus\"|-u XDG_RUNTIME_DIR QT_QPA_PLATFO
 |QT_QPA_PLATFORM=linuxfb PROGRAM
 fell back to its offscreen platform|QT_QPA_PLATFORM=bogus;offscreen PROGRAM
 QT_SCALE_FACTOR is 0, and a scale must be a number above 0|QT_SCALE_FACTOR=0 PROGRAM
-QT_SCALE_FACTOR is -2, and a scale must be a number above 0|-u XDG_RUNTIME_DIR QT_SCALE_FACTOR=-2 PROGRAM"
+QT_SCALE_FACTOR is -2, and a scale must be a number above 0|-u XDG_RUNTIME_DIR QT_SCALE_FACTOR=-2 PROGRAM
+X display \":4713\" did not answer within 5 seconds|DISPLAY=:4713 PROGRAM
+X display \":4714\"|DISPLAY=:4714 PROGRAM
+cannot start: too few file descriptors (ulimit -n): [0-9]* more could be opened, 48 are needed|prlimit --nofile=6 PROGRAM
+cannot start: too few threads (ulimit -u)|setpriv --reuid=65534 --regid=65534 --clear-groups prlimit --nproc=4 PROGRAM"
+    # A display that takes the connection and never answers, and one that
+    # answers with what no X server sends, on abstract sockets of their own.
+    python3 -c '
+import socket, sys, time
+listeners = []
+for number, answer in ((4713, b""), (4714, b"HTTP/1.1 400 Bad Request\r\n\r\n")):
+    listener = socket.socket(socket.AF_UNIX)
+    listener.bind("\0/tmp/.X11-unix/X%d" % number)
+    listener.listen(8)
+    listeners.append((listener, answer))
+print("listening", flush=True)
+held = []
+while True:
+    for listener, answer in listeners:
+        listener.settimeout(0.05)
+        try:
+            client, _ = listener.accept()
+        except socket.timeout:
+            continue
+        client.sendall(answer)
+        held.append(client)
+' >"$work/listening" &
+    silent=$!
+    trap 'kill "$silent"; rm -rf "$work"' EXIT
+    eventually grep -qx listening "$work/listening" || fail "the silent displays did not start"
     while IFS='|' read -r reason command; do
       read -ra words <<<"${command//PROGRAM/$program}"
       timeout 20 env "${words[@]}" 2>"$work/stderr" >/dev/null
       expect_one_line_failure $? "$work/stderr" "$command"
-      grep -q "^durasum: cannot open a display: .*$reason" "$work/stderr" ||
-        fail "$command: expected \"$reason\": $(cat "$work/stderr")"
+      grep -q "^durasum: .*$reason" "$work/stderr" || fail "$command: expected \"$reason\": $(cat "$work/stderr")"
     done <<<"$rows"
+    kill "$silent"
+    # A stopped X server takes connections and answers none.
+    kill -STOP "$x_server_pid"
+    timeout 20 "$program" 2>"$work/stderr" >/dev/null
+    status=$?
+    kill -CONT "$x_server_pid"
+    expect_one_line_failure "$status" "$work/stderr" "a stopped X server"
+    grep -qx "durasum: cannot open a display: X display \"$DISPLAY\" did not answer within 5 seconds" "$work/stderr" ||
+      fail "a stopped X server: $(cat "$work/stderr")"
+    # Starts that go on write nothing of Qt's: not the root's missing
+    # XDG_RUNTIME_DIR, not a Wayland display that is not there.
+    for quiet in "-u XDG_RUNTIME_DIR $program" "WAYLAND_DISPLAY=nowhere $program"; do
+      read -ra words <<<"$quiet"
+      env "${words[@]}" 2>"$work/stderr" &
+      pid=$!
+      sleep 2
+      kill -0 "$pid" 2>/dev/null || fail "$quiet: the program ended: $(cat "$work/stderr")"
+      kill "$pid"
+      wait "$pid"
+      [ ! -s "$work/stderr" ] || fail "$quiet wrote: $(cat "$work/stderr")"
+    done
     # Asked for by name, a platform that shows nothing is used: offscreen's
     # screen takes the panel, minimal's (240 x 320) is too small for it.
     for named in "QT_QPA_PLATFORM=offscreen $program" "$program -platform offscreen"; do
