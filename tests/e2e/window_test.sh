@@ -216,34 +216,46 @@ korean_mnemonics() {
 # Read to its end: under pipefail, grep -q would fail xwininfo's write.
 korean_dialog_shown() { LC_ALL=C.UTF-8 xwininfo -root -tree | grep '"파일을 선택하세요.": ("durasum"' >/dev/null; }
 
-# The window closed, it must leave the screen within 2 s, and the program
-# end with 0 once the held read ends (a thread that FUSE holds keeps the
-# process until then).
-closes_and_ends_once_released() {  # PID NAME
-  wmctrl -c Durasum
+# The window closed, or the program sent SIGNAL, it must leave the screen
+# within 2 s, and the program end once the held read ends (a thread that
+# FUSE holds keeps the process until then): with 0 after a close, by the
+# signal after one.
+closes_and_ends_once_released() {  # PID NAME [SIGNAL]
+  local signal=${3:-} want=0 asked
+  asked=$(date +%s%N)
+  if [ -n "$signal" ]; then
+    kill -s "$signal" "$1"
+    want=$((128 + $(kill -l "$signal")))
+  else
+    wmctrl -c Durasum
+  fi
   local _ gone=''
-  for _ in $(seq 20); do
+  for _ in $(seq 200); do
     xdotool search --onlyvisible --name '^Durasum$' >/dev/null || { gone=yes; break; }
-    sleep 0.1
+    sleep 0.01
   done
-  [ -n "$gone" ] || fail "the window stayed for 2 s after closing"
+  [ -n "$gone" ] || fail "the window stayed for 2 s after ${signal:-closing}"
+  echo "${signal:-a close}: the window left the screen in $((($(date +%s%N) - asked) / 1000000)) ms"
   cat "$DURASUM_TEST_SHARE/release/$2" >/dev/null || fail "cannot release $2"
   timeout 20 tail --pid="$1" -f /dev/null || { kill "$1"; fail "the program did not end once the read ended"; }
   wait "$1"
   local status=$?
-  [ "$status" -eq 0 ] || fail "exit status $status after closing, expected 0: $(cat "$work/stderr")"
+  [ "$status" -eq "$want" ] || fail "exit status $status after ${signal:-closing}, expected $want: $(cat "$work/stderr")"
+  [ ! -s "$work/stderr" ] || fail "after ${signal:-closing} the program wrote: $(cat "$work/stderr")"
 }
 
 # Reads on the slow share that never return. Escape frees the window, which
 # then totals another file; closing it with that reading left behind, or
-# during another one, takes the window away at once.
+# during another one, or ending it with a signal during one, takes the
+# window away at once.
 close_while_stalled() {
   local prog=$1
   [ -n "${DURASUM_TEST_SHARE:-}" ] || fail "DURASUM_TEST_SHARE names no slow share"
-  local left=e2e-left-$$-$RANDOM busy=e2e-busy-$$-$RANDOM small=$work/small.txt
+  local left=e2e-left-$$-$RANDOM busy=e2e-busy-$$-$RANDOM small=$work/small.txt signal
+  local signalled=(TERM INT HUP)
   printf '1:00:00\n0:00:01\n' >"$small"
   # Whatever happens, the held reads are answered, so that the program ends.
-  trap 'for n in $left $busy; do cat "$DURASUM_TEST_SHARE/release/$n" >/dev/null 2>&1; done; rm -rf "$work"' EXIT
+  trap 'for n in $left $busy "${signalled[@]/#/e2e-$$-}"; do cat "$DURASUM_TEST_SHARE/release/$n" >/dev/null 2>&1; done; rm -rf "$work"' EXIT
   start_window_manager "$work/openbox.log" || fail "$(cat "$work/openbox.log")"
   "$prog" "$DURASUM_TEST_SHARE/stalled/$left" 2>"$work/stderr" &
   local pid=$!
@@ -258,6 +270,14 @@ close_while_stalled() {
   xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
   sleep 0.5
   closes_and_ends_once_released "$pid" "$busy"
+  for signal in "${signalled[@]}"; do
+    "$prog" "$DURASUM_TEST_SHARE/stalled/e2e-$$-$signal" 2>"$work/stderr" &
+    pid=$!
+    window=$(wait_for_window) || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
+    xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
+    sleep 0.5
+    closes_and_ends_once_released "$pid" "e2e-$$-$signal" "$signal"
+  done
 }
 
 # A file gone since it was named: Calculate empties the total (nothing to
