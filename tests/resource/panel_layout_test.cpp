@@ -139,6 +139,21 @@ const LayoutCase kLayouts[] = {
     {"EscapeInTheTitle", replaced(panelWith(kName, kGo), "\"T\"", "\"T\\u001b[31m\""),
      "the panel's title holds a control character (\\x1b)"},
     {"NoBreakSpaceIsNoControl", panelWith(replaced(kName, "\"Name\"", "\"N\\u00a0me\""), kGo), ""},
+    {"LineSeparatorInACaption", panelWith(replaced(kName, "\"Name\"", "\"Na\\u2028me\""), kGo),
+     "control 1: its caption holds a line or paragraph separator (U+2028)"},
+    {"ParagraphSeparatorInTheTitle", replaced(panelWith(kName, kGo), "\"T\"", "\"T\\u2029\""),
+     "the panel's title holds a line or paragraph separator (U+2029)"},
+    {"RightToLeftOverrideInTheTitle", replaced(panelWith(kName, kGo), "\"T\"", "\"\\u202eT\""),
+     "the panel's title holds a bidirectional control (U+202E)"},
+    {"EmbeddingInACaption", panelWith(kName, replaced(kGo, "\"&Go\"", "\"\\u202a&Go\"")),
+     "control 2: its caption holds a bidirectional control (U+202A)"},
+    {"FirstIsolateInACaption", panelWith(kName, replaced(kGo, "\"&Go\"", "\"&G\\u2066o\"")),
+     "control 2: its caption holds a bidirectional control (U+2066)"},
+    {"PopIsolateInACaption", panelWith(replaced(kName, "\"Name\"", "\"Nam\\u2069e\""), kGo),
+     "control 1: its caption holds a bidirectional control (U+2069)"},
+    // The neighbours of each range are drawn in line.
+    {"NeighboursOfTheRangesAreNoControls",
+     panelWith(replaced(kName, "\"Name\"", "\"\\u2027\\u202f\\u2065\\u206a\""), kGo), ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, PanelLayout, testing::ValuesIn(kLayouts),
