@@ -173,6 +173,28 @@ bool showsWhole(const PanelResource &panel, const char *path, std::string &messa
     return false;
 }
 
+bool drawsWhole(double controls, double text, const char *path, std::string &message) {
+    const auto shown = [](double value) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%.3g", value);
+        return std::string(number);
+    };
+    std::string fault;
+    if (!(controls >= 1)) {
+        fault = "the screen's scale is " + shown(controls) +
+                " device pixels to a pixel at 96 DPI; the panel is drawn whole only at 1 or more";
+    } else if (!(text * kCaptionLineHeight >= kLeastDrawnLine)) {
+        fault = "the panel's text would be drawn in lines of " + shown(text * kCaptionLineHeight) +
+                " device pixels; it is read only in lines of " + std::to_string(kLeastDrawnLine) + " or more";
+    } else if (text > controls) {
+        fault = "the panel's text would be drawn " + shown(text / controls) +
+                " times as large as its controls, which have room for it only at the same scale";
+    }
+    if (fault.empty()) return true;
+    message = std::string(path) + ": " + fault;
+    return false;
+}
+
 bool fitsScreen(const PanelResource &panel, int resourceId, int areaWidth, int areaHeight, const char *path,
                 std::string &message) {
     if (panel.width <= areaWidth && panel.height <= areaHeight) return true;

@@ -448,6 +448,14 @@ Could not find the Qt platform plugin \"bogus\"|-u XDG_RUNTIME_DIR QT_QPA_PLATFO
 fell back to its offscreen platform|QT_QPA_PLATFORM=bogus;offscreen PROGRAM
 QT_SCALE_FACTOR is 0, and a scale must be a number above 0|QT_SCALE_FACTOR=0 PROGRAM
 QT_SCALE_FACTOR is -2, and a scale must be a number above 0|-u XDG_RUNTIME_DIR QT_SCALE_FACTOR=-2 PROGRAM
+the screen's scale is 0.01 device pixels to a pixel at 96 DPI; the panel is drawn whole only at 1 or more$|QT_SCALE_FACTOR=0.01 PROGRAM
+the screen's scale is 0.1 device|QT_SCALE_FACTOR=0.1 PROGRAM
+the screen's scale is 0.5 device|QT_SCALE_FACTOR=0.5 PROGRAM
+the screen's scale is 0.75 device|QT_SCALE_FACTOR=0.75 PROGRAM
+the screen's scale is 0.9 device|QT_SCALE_FACTOR=0.9 PROGRAM
+the screen's scale is 1e-300 device|QT_SCALE_FACTOR=1e-300 PROGRAM
+the panel's text would be drawn in lines of 0.167 device pixels; it is read only in lines of 12 or more$|QT_FONT_DPI=1 PROGRAM
+the panel's text would be drawn 1.5 times as large as its controls|QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144 PROGRAM
 X display \":4713\" did not answer within 5 seconds|DISPLAY=:4713 PROGRAM
 X display \":4714\"|DISPLAY=:4714 PROGRAM
 cannot start: too few file descriptors (ulimit -n): [0-9]* more could be opened, 48 are needed|prlimit --nofile=6 PROGRAM
@@ -494,7 +502,9 @@ while True:
       fail "a stopped X server: $(cat "$work/stderr")"
     # Starts that go on write nothing of Qt's: not the root's missing
     # XDG_RUNTIME_DIR, not a Wayland display that is not there.
-    for quiet in "-u XDG_RUNTIME_DIR $program" "WAYLAND_DISPLAY=nowhere $program"; do
+    # The scales that are drawn whole are taken.
+    for quiet in "-u XDG_RUNTIME_DIR $program" "WAYLAND_DISPLAY=nowhere $program" "QT_SCALE_FACTOR=1.5 $program" \
+      "QT_FONT_DPI=72 $program"; do
       read -ra words <<<"$quiet"
       env "${words[@]}" 2>"$work/stderr" &
       pid=$!

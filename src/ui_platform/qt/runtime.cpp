@@ -95,6 +95,16 @@ bool screenWorkArea(int &width, int &height) {
     return true;
 }
 
+// Qt draws a unit as devicePixelRatio device pixels, and text by the
+// logical DPI on top of that (QT_FONT_DPI sets it).
+bool screenScale(double &controls, double &text) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return false;
+    controls = screen->devicePixelRatio();
+    text = controls * screen->logicalDotsPerInch() / 96;
+    return true;
+}
+
 // QLocale() is the system's locale unless the program has set another, and
 // gives the user's preferred languages first, as "ko-KR".
 std::string userInterfaceLanguage() {
