@@ -1,5 +1,6 @@
 // Whether a panel read from a resource gives a window that shows whole: every
-// caption and the title readable, every control big enough for its text and
+// caption and the title readable (no control character, line or paragraph
+// separator or bidirectional control in them), every control big enough for its text and
 // clear of the others, every caption inside the panel. A resource that would
 // give a broken window is refused before the window is built.
 //
