@@ -82,6 +82,12 @@ void processDrawEvents();
 // task bars and docks), in the panel's units: pixels at 96 dots per inch.
 // Gives false when the platform cannot tell.
 bool screenWorkArea(int &width, int &height);
+
+// The scale the screen a new window appears on draws a panel at: the device
+// pixels one of the panel's units takes, for its controls (`controls`) and
+// for its text (`text`, a pixel of the text at 96 DPI). They differ where the
+// fonts have a DPI of their own. Gives false when the platform cannot tell.
+bool screenScale(double &controls, double &text);
 // The user's interface language, the first they prefer: its ISO 639 code in
 // small letters ("en", "ko").
 std::string userInterfaceLanguage();

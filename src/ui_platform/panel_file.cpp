@@ -40,6 +40,34 @@ ResourceStatus readResourceFile(const std::string &path, std::string &text, std:
 
 namespace {
 
+// What the program needs of a panel's texts, and that they show whole.
+int checkTexts(const PanelResource &resource, int resourceId, const std::string &path, std::string &message) {
+    if (!meetsProgramNeeds(resource, resourceId, path.c_str(), message)) return UI_ERR_INCOMPLETE;
+    if (!showsWhole(resource, path.c_str(), message)) return UI_ERR_BAD_RESOURCE;
+    return 0;
+}
+
+// The same file is installed for every user: the panel is checked in each
+// language it has texts in, and in none, as in the one `chosen`, so that no
+// language's users are the only ones to have it refused.
+int checkOtherLanguages(const std::string &text, const PanelResource &resource, int resourceId,
+                        const std::string &path, std::string &message, std::string_view chosen) {
+    for (std::size_t i = 0; i <= resource.languageCount; ++i) {
+        const std::string_view language = i < resource.languageCount ? resource.languages[i] : "";
+        if (language == chosen) continue;
+        PanelResource other;
+        if (readPanelResource(text, path, resourceId, other, message, language) != ResourceStatus::ok) {
+            return UI_ERR_BAD_RESOURCE;
+        }
+        if (const int failed = checkTexts(other, resourceId, path, message); failed < 0) {
+            message += language.empty() ? std::string(" (the texts without a language)")
+                                        : " (the \"" + std::string(language) + "\" texts)";
+            return failed;
+        }
+    }
+    return 0;
+}
+
 int readPanel(const std::string &path, int resourceId, PanelResource &resource, BoundCallbacks &callbacks,
               std::string &message, std::string_view language) {
     std::string text;
@@ -50,9 +78,8 @@ int readPanel(const std::string &path, int resourceId, PanelResource &resource, 
     if (status == ResourceStatus::missing) return UI_ERR_NO_RESOURCE;
     if (status == ResourceStatus::malformed) return UI_ERR_BAD_RESOURCE;
     if (!bindCallbacks(resource, path.c_str(), callbacks, message)) return UI_ERR_NO_CALLBACK;
-    if (!meetsProgramNeeds(resource, resourceId, path.c_str(), message)) return UI_ERR_INCOMPLETE;
-    if (!showsWhole(resource, path.c_str(), message)) return UI_ERR_BAD_RESOURCE;
-    return 0;
+    if (const int failed = checkTexts(resource, resourceId, path, message); failed < 0) return failed;
+    return checkOtherLanguages(text, resource, resourceId, path, message, language);
 }
 
 }  // namespace

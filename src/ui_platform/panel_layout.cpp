@@ -39,22 +39,31 @@ bool isWide(char32_t c) {
            (c >= 0xFFE0 && c <= 0xFFE6) || c >= 0x1F300;
 }
 
-// C0, DEL and C1: drawn as boxes, or not at all.
-bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+// What a character that breaks a one-line text, or misleads in it, is; null
+// for any other. C0, DEL and C1 are drawn as boxes, or not at all; a line or
+// paragraph separator breaks the line in two; a bidirectional control
+// reorders what follows it, a title shown backwards.
+const char *breakingKind(char32_t c) {
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return "a control character";
+    if (c == 0x2028 || c == 0x2029) return "a line or paragraph separator";
+    if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) return "a bidirectional control";
+    return nullptr;
+}
 
-// The first control character of `text` as a message shows it, or an empty
-// text when it holds none.
-std::string controlCharacterIn(const char *text) {
+// The first such character of `text` as a message names it, "a control
+// character (\x07)", or an empty text when it holds none.
+std::string breakingCharacterIn(const char *text) {
     char32_t found = 0;
-    bool any = false;
+    const char *kind = nullptr;
     eachCharacter(text, [&](char32_t c) {
-        if (!any && isControl(c)) found = c;
-        any = any || isControl(c);
+        if (kind != nullptr) return;
+        kind = breakingKind(c);
+        found = c;
     });
-    if (!any) return {};
+    if (kind == nullptr) return {};
     char shown[8];
     std::snprintf(shown, sizeof shown, found < 0x80 ? "\\x%02x" : "U+%04X", static_cast<unsigned>(found));
-    return shown;
+    return std::string(kind) + " (" + shown + ")";
 }
 
 std::string named(const ControlResource &control) {
@@ -124,12 +133,10 @@ std::string overlapWithEarlier(const PanelResource &panel, std::size_t index) {
 // empty text.
 std::string faultOf(const PanelResource &panel, std::size_t index) {
     const ControlResource &control = panel.controls[index];
-    const std::string inCaption = controlCharacterIn(control.caption);
+    const std::string inCaption = breakingCharacterIn(control.caption);
     // Named by id alone: its caption, quoted, would carry the character.
-    if (!inCaption.empty()) {
-        return "control " + std::to_string(control.id) + ": its caption holds a control character (" +
-               inCaption + ")";
-    }
+    if (!inCaption.empty())
+        return "control " + std::to_string(control.id) + ": its caption holds " + inCaption;
     if (std::string small = tooSmall(control); !small.empty()) return small;
     if (hasCaptionAbove(control) && control.top < kCaptionLineHeight) {
         const std::string line = std::to_string(kCaptionLineHeight);
@@ -158,16 +165,34 @@ int captionWidth(const char *caption) {
 }
 
 bool showsWhole(const PanelResource &panel, const char *path, std::string &message) {
-    const std::string inTitle = controlCharacterIn(panel.title);
-    std::string fault =
-        inTitle.empty() ? "" : "the panel's title holds a control character (" + inTitle + ")";
+    const std::string inTitle = breakingCharacterIn(panel.title);
+    std::string fault = inTitle.empty() ? "" : "the panel's title holds " + inTitle;
     for (std::size_t i = 0; fault.empty() && i < panel.controlCount; ++i) fault = faultOf(panel, i);
     for (std::size_t i = 0; fault.empty() && i < panel.textCount; ++i) {
-        const std::string inText = controlCharacterIn(panel.texts[i].text);
-        if (!inText.empty()) {
-            fault = "the text \"" + std::string(panel.texts[i].name) + "\" holds a control character (" +
-                    inText + ")";
-        }
+        const std::string inText = breakingCharacterIn(panel.texts[i].text);
+        if (!inText.empty()) fault = "the text \"" + std::string(panel.texts[i].name) + "\" holds " + inText;
+    }
+    if (fault.empty()) return true;
+    message = std::string(path) + ": " + fault;
+    return false;
+}
+
+bool drawsWhole(double controls, double text, const char *path, std::string &message) {
+    const auto shown = [](double value) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%.3g", value);
+        return std::string(number);
+    };
+    std::string fault;
+    if (!(controls >= 1)) {
+        fault = "the screen's scale is " + shown(controls) +
+                " device pixels to a pixel at 96 DPI; the panel is drawn whole only at 1 or more";
+    } else if (!(text * kCaptionLineHeight >= kLeastDrawnLine)) {
+        fault = "the panel's text would be drawn in lines of " + shown(text * kCaptionLineHeight) +
+                " device pixels; it is read only in lines of " + std::to_string(kLeastDrawnLine) + " or more";
+    } else if (text > controls) {
+        fault = "the panel's text would be drawn " + shown(text / controls) +
+                " times as large as its controls, which have room for it only at the same scale";
     }
     if (fault.empty()) return true;
     message = std::string(path) + ": " + fault;

@@ -1,5 +1,6 @@
 // Whether a panel read from a resource gives a window that shows whole: every
-// caption and the title readable, every control big enough for its text and
+// caption and the title readable (no control character, line or paragraph
+// separator or bidirectional control in them), every control big enough for its text and
 // clear of the others, every caption inside the panel. A resource that would
 // give a broken window is refused before the window is built.
 //
@@ -28,6 +29,18 @@ int captionWidth(const char *caption);
 // Gives false with `message` as "path: what" naming the control (its id and
 // caption) when the window built from `panel` would not show whole.
 bool showsWhole(const PanelResource &panel, const char *path, std::string &message);
+
+// The fewest device pixels a line of the panel's text is read in: three
+// quarters of the rule's line.
+inline constexpr int kLeastDrawnLine = 12;
+
+// Gives false with `message` as "path: what" when the panel cannot be drawn
+// whole at the scale in force (see screenScale in backend.h): its controls
+// at fewer than one device pixel a unit, where Qt's widgets draw them at
+// full size into a window scaled down, clipped; its text in lines of fewer
+// than kLeastDrawnLine device pixels; its text scaled more than its
+// controls, so that the rule's room for it no longer holds.
+bool drawsWhole(double controls, double text, const char *path, std::string &message);
 
 // Gives false with `message` as "path: what" when panel `resourceId` is wider
 // or higher than `areaWidth` x `areaHeight`, the room the screen gives a

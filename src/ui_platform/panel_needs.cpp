@@ -14,19 +14,21 @@ const PanelNeeds *needsOf(int resourceId) {
     return nullptr;
 }
 
-bool hasTextControl(const PanelResource &panel, int id) {
-    for (std::size_t i = 0; i < panel.controlCount; ++i) {
-        if (panel.controls[i].id == id) return panel.controls[i].kind == ControlKind::text;
-    }
-    return false;
-}
-
-bool hasButtonCalling(const PanelResource &panel, const char *callback) {
+const ControlResource *textControl(const PanelResource &panel, int id) {
     for (std::size_t i = 0; i < panel.controlCount; ++i) {
         const ControlResource &control = panel.controls[i];
-        if (control.kind == ControlKind::button && std::strcmp(control.callback, callback) == 0) return true;
+        if (control.id == id) return control.kind == ControlKind::text ? &control : nullptr;
     }
-    return false;
+    return nullptr;
+}
+
+const ControlResource *buttonCalling(const PanelResource &panel, const char *callback) {
+    for (std::size_t i = 0; i < panel.controlCount; ++i) {
+        const ControlResource &control = panel.controls[i];
+        if (control.kind == ControlKind::button && std::strcmp(control.callback, callback) == 0)
+            return &control;
+    }
+    return nullptr;
 }
 
 bool hasText(const PanelResource &panel, const char *name) {
@@ -41,6 +43,17 @@ void addMissing(std::string &missing, const std::string &item) {
     missing += item;
 }
 
+// A caption of spaces shows nothing: a blank button, a field that a screen
+// reader names nothing.
+bool isBlank(const char *caption) { return caption[std::strspn(caption, " ")] == '\0'; }
+
+// A control the program needs is of no use to the user without a caption.
+void addCaptionNeed(std::string &missing, const ControlResource *control) {
+    if (control != nullptr && isBlank(control->caption)) {
+        addMissing(missing, "a caption on control " + std::to_string(control->id));
+    }
+}
+
 }  // namespace
 
 bool meetsProgramNeeds(const PanelResource &panel, int resourceId, const char *path, std::string &message) {
@@ -52,13 +65,15 @@ bool meetsProgramNeeds(const PanelResource &panel, int resourceId, const char *p
     }
     for (const int id : needs->textControls) {
         if (id == 0) break;
-        if (!hasTextControl(panel, id)) addMissing(missing, "text control " + std::to_string(id));
+        const ControlResource *control = textControl(panel, id);
+        if (control == nullptr) addMissing(missing, "text control " + std::to_string(id));
+        addCaptionNeed(missing, control);
     }
     for (const char *callback : needs->buttonCallbacks) {
         if (callback == nullptr) break;
-        if (!hasButtonCalling(panel, callback)) {
-            addMissing(missing, "a button calling \"" + std::string(callback) + "\"");
-        }
+        const ControlResource *control = buttonCalling(panel, callback);
+        if (control == nullptr) addMissing(missing, "a button calling \"" + std::string(callback) + "\"");
+        addCaptionNeed(missing, control);
     }
     for (const char *name : needs->texts) {
         if (name == nullptr) break;

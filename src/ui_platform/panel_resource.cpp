@@ -34,7 +34,8 @@ class ResourceReader {
     void readPanel(const toml::table &root, int panelId, PanelResource &panel) const {
         const toml::table &table = panelTable(root, panelId);
         checkKeys(table, {"title", "width", "height", "callback", "control", "texts"}, "title");
-        copyTranslated(table, "title", panel.title);
+        panel.languageCount = 0;
+        copyTranslated(table, "title", panel.title, panel);
         panel.width = integer(table, "width", 1, kMaxPanelWidth);
         panel.height = integer(table, "height", 1, kMaxPanelHeight);
         panel.callbackPlace = copyText(table, "callback", panel.callback, false);
@@ -107,7 +108,7 @@ class ResourceReader {
             }
             std::memcpy(text.name, key.str().data(), key.str().size());
             text.name[key.str().size()] = '\0';
-            copyTranslated(*texts, key.str(), text.text);
+            copyTranslated(*texts, key.str(), text.text, panel);
             ++panel.textCount;
         }
     }
@@ -128,14 +129,14 @@ class ResourceReader {
         return texts.contains(base) && !languageOf(key, base).empty();
     }
 
-    void readControl(const toml::table &table, const PanelResource &panel, ControlResource &control) const {
+    void readControl(const toml::table &table, PanelResource &panel, ControlResource &control) const {
         checkKeys(
             table,
             {"id", "kind", "caption", "left", "top", "width", "height", "callback", "read_only", "default"},
             "caption");
         control.id = integer(table, "id", 1, INT_MAX);
         control.kind = kind(table);
-        copyTranslated(table, "caption", control.caption);
+        copyTranslated(table, "caption", control.caption, panel);
         control.left = integer(table, "left", 0, panel.width - 1, kInside);
         control.top = integer(table, "top", 0, panel.height - 1, kInside);
         control.width = integer(table, "width", 1, panel.width - control.left, kInside);
@@ -194,15 +195,29 @@ class ResourceReader {
     // checked as `key` is whichever language is taken: the user's where the
     // resource has it, else `key` itself.
     template <std::size_t N>
-    void copyTranslated(const toml::table &table, std::string_view key, char (&out)[N]) const {
+    void copyTranslated(const toml::table &table, std::string_view key, char (&out)[N],
+                        PanelResource &panel) const {
         copyText(table, key, out, true);
         for (const auto &[name, value] : table) {
             const std::string_view language = languageOf(name.str(), key);
             if (language.empty()) continue;
             char translation[N];
             copyText(table, name.str(), translation, true);
+            noteLanguage(panel, language, value);
             if (language == language_) std::memcpy(out, translation, N);
         }
+    }
+
+    void noteLanguage(PanelResource &panel, std::string_view language, const toml::node &where) const {
+        for (std::size_t i = 0; i < panel.languageCount; ++i) {
+            if (language == panel.languages[i]) return;
+        }
+        if (panel.languageCount == kMaxLanguages) {
+            throw malformed(where, "texts in more than " + std::to_string(kMaxLanguages) + " languages");
+        }
+        char *const code = panel.languages[panel.languageCount++];
+        std::memcpy(code, language.data(), language.size());
+        code[language.size()] = '\0';
     }
 
     const toml::node &required(const toml::table &table, std::string_view key) const {

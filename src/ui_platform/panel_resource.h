@@ -14,6 +14,10 @@ inline constexpr std::size_t kCallbackNameSize = 64;  // bytes, terminator inclu
 inline constexpr std::size_t kMaxTexts = 32;
 inline constexpr std::size_t kTextNameSize = 32;  // bytes, terminator included
 inline constexpr std::size_t kTextSize = 192;     // bytes, terminator included
+// The languages a panel's texts may be given in besides their own, and the
+// size of a language's code (two or three letters), terminator included.
+inline constexpr std::size_t kMaxLanguages = 32;
+inline constexpr std::size_t kLanguageSize = 4;
 
 // The largest panel, in pixels: what the largest screens (8K, 7680 x 4320)
 // show whole. Every control lies inside its panel.
@@ -63,6 +67,11 @@ struct PanelResource {
     std::size_t controlCount;
     TextResource texts[kMaxTexts];
     std::size_t textCount;
+    // Every language that a title or caption of the panel is given in, in
+    // the order first met; the panel read in any of them (or in none) is
+    // checked as the one read.
+    char languages[kMaxLanguages][kLanguageSize];
+    std::size_t languageCount;
 };
 
 enum class ResourceStatus { ok, missing, malformed };

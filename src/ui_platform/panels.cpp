@@ -32,6 +32,11 @@ int LoadPanel(int parent, const char *file, int resourceId) {
     BoundCallbacks callbacks;
     const int failed = readPanelFile(path, resourceId, resource, callbacks, message, userInterfaceLanguage());
     if (failed < 0) return refuse(failed, message);
+    double controlScale = 1;
+    double textScale = 1;
+    if (screenScale(controlScale, textScale) && !drawsWhole(controlScale, textScale, path.c_str(), message)) {
+        return refuse(UI_ERR_BAD_RESOURCE, message);
+    }
     int areaWidth = 0;
     int areaHeight = 0;
     if (screenWorkArea(areaWidth, areaHeight) &&

@@ -52,6 +52,9 @@ std::string repeated(const std::string &piece, int times) {
     return text;
 }
 
+// How a refusal of the Korean texts ends, for a user of another language.
+std::string unlessKorean() { return userInterfaceLanguage() == "ko" ? "" : " (the \"ko\" texts)"; }
+
 struct RefusedCase {
     const char *name;
     std::string (*resource)();
@@ -158,6 +161,52 @@ const RefusedCase kRefused[] = {
      [] { return replaced(programResource(), "title = \"Durasum\"", "title = \"\\u001bDurasum\""); },
      UI_ERR_BAD_RESOURCE,
      [] { return std::string(": the panel's title holds a control character (\\x1b)"); }},
+    {"LineSeparatorInACaption",
+     [] { return replaced(programResource(), "caption = \"Data file\"", "caption = \"Data\\u2028file\""); },
+     UI_ERR_BAD_RESOURCE,
+     [] { return std::string(": control 2: its caption holds a line or paragraph separator (U+2028)"); }},
+    {"RightToLeftOverrideInTheTitle",
+     [] { return replaced(programResource(), "title = \"Durasum\"", "title = \"\\u202eDurasum\""); },
+     UI_ERR_BAD_RESOURCE,
+     [] { return std::string(": the panel's title holds a bidirectional control (U+202E)"); }},
+    // A blank button, a field a screen reader names nothing.
+    {"CalculateWithoutCaption",
+     [] { return replaced(programResource(), "caption = \"&Calculate\"", "caption = \"\""); },
+     UI_ERR_INCOMPLETE, [] { return lacking("a caption on control 4"); }},
+    {"TotalCaptionOfSpaces",
+     [] { return replaced(programResource(), "caption = \"Total (h:mm:ss)\"", "caption = \"  \""); },
+     UI_ERR_INCOMPLETE, [] { return lacking("a caption on control 7"); }},
+    // A fault in one translation is refused in every language: the same
+    // installed file serves every user.
+    {"BellOnlyInKorean",
+     [] {
+         return replaced(programResource(), "caption_ko = \"계산(&C)\"", "caption_ko = \"계\\u0007산(&C)\"");
+     },
+     UI_ERR_BAD_RESOURCE,
+     [] { return ": control 4: its caption holds a control character (\\x07)" + unlessKorean(); }},
+    {"OverrideOnlyInAKoreanText",
+     [] {
+         return replaced(programResource(), "folder_ko = \"읽을 수 없음: 폴더입니다\"",
+                         "folder_ko = \"읽을 수 없음: \\u202E폴더입니다\"");
+     },
+     UI_ERR_BAD_RESOURCE,
+     [] { return ": the text \"folder\" holds a bidirectional control (U+202E)" + unlessKorean(); }},
+    {"TooWideOnlyInKorean",
+     [] {
+         return replaced(programResource(), "caption_ko = \"찾아보기(&B)...\"",
+                         "caption_ko = \"찾아보기찾아보기(&B)\"");
+     },
+     UI_ERR_BAD_RESOURCE,
+     [] {
+         return ": control 3 (\"찾아보기찾아보기(&B)\") is 114 x 28 pixels; at 96 DPI its text needs at "
+                "least 149 x "
+                "22 (7 pixels a character of its caption and 8 either side; a 16-pixel line and 3 above and "
+                "below)" +
+                unlessKorean();
+     }},
+    {"EmptyOnlyInKorean",
+     [] { return replaced(programResource(), "caption_ko = \"지우기(&R)\"", "caption_ko = \"\""); },
+     UI_ERR_INCOMPLETE, [] { return lacking("a caption on control 5") + unlessKorean(); }},
     // Larger than any screen the tests run on; refused rather than shrunk,
     // which would leave the controls too small for their texts.
     {"PanelLargerThanTheScreen",

@@ -25,6 +25,7 @@ export XDG_CACHE_HOME=$work/cache
 # client leaves if x_resets is "resets".
 in_x() {
   start_x_server 1024x768 "${x_resets:-}" || fail "Xvfb did not start"
+  export x_server_pid
   "$@"
   local status=$?
   stop_x_server
@@ -215,34 +216,46 @@ korean_mnemonics() {
 # Read to its end: under pipefail, grep -q would fail xwininfo's write.
 korean_dialog_shown() { LC_ALL=C.UTF-8 xwininfo -root -tree | grep '"파일을 선택하세요.": ("durasum"' >/dev/null; }
 
-# The window closed, it must leave the screen within 2 s, and the program
-# end with 0 once the held read ends (a thread that FUSE holds keeps the
-# process until then).
-closes_and_ends_once_released() {  # PID NAME
-  wmctrl -c Durasum
+# The window closed, or the program sent SIGNAL, it must leave the screen
+# within 2 s, and the program end once the held read ends (a thread that
+# FUSE holds keeps the process until then): with 0 after a close, by the
+# signal after one.
+closes_and_ends_once_released() {  # PID NAME [SIGNAL]
+  local signal=${3:-} want=0 asked
+  asked=$(date +%s%N)
+  if [ -n "$signal" ]; then
+    kill -s "$signal" "$1"
+    want=$((128 + $(kill -l "$signal")))
+  else
+    wmctrl -c Durasum
+  fi
   local _ gone=''
-  for _ in $(seq 20); do
+  for _ in $(seq 200); do
     xdotool search --onlyvisible --name '^Durasum$' >/dev/null || { gone=yes; break; }
-    sleep 0.1
+    sleep 0.01
   done
-  [ -n "$gone" ] || fail "the window stayed for 2 s after closing"
+  [ -n "$gone" ] || fail "the window stayed for 2 s after ${signal:-closing}"
+  echo "${signal:-a close}: the window left the screen in $((($(date +%s%N) - asked) / 1000000)) ms"
   cat "$DURASUM_TEST_SHARE/release/$2" >/dev/null || fail "cannot release $2"
   timeout 20 tail --pid="$1" -f /dev/null || { kill "$1"; fail "the program did not end once the read ended"; }
   wait "$1"
   local status=$?
-  [ "$status" -eq 0 ] || fail "exit status $status after closing, expected 0: $(cat "$work/stderr")"
+  [ "$status" -eq "$want" ] || fail "exit status $status after ${signal:-closing}, expected $want: $(cat "$work/stderr")"
+  [ ! -s "$work/stderr" ] || fail "after ${signal:-closing} the program wrote: $(cat "$work/stderr")"
 }
 
 # Reads on the slow share that never return. Escape frees the window, which
 # then totals another file; closing it with that reading left behind, or
-# during another one, takes the window away at once.
+# during another one, or ending it with a signal during one, takes the
+# window away at once.
 close_while_stalled() {
   local prog=$1
   [ -n "${DURASUM_TEST_SHARE:-}" ] || fail "DURASUM_TEST_SHARE names no slow share"
-  local left=e2e-left-$$-$RANDOM busy=e2e-busy-$$-$RANDOM small=$work/small.txt
+  local left=e2e-left-$$-$RANDOM busy=e2e-busy-$$-$RANDOM small=$work/small.txt signal
+  local signalled=(TERM INT HUP)
   printf '1:00:00\n0:00:01\n' >"$small"
   # Whatever happens, the held reads are answered, so that the program ends.
-  trap 'for n in $left $busy; do cat "$DURASUM_TEST_SHARE/release/$n" >/dev/null 2>&1; done; rm -rf "$work"' EXIT
+  trap 'for n in $left $busy "${signalled[@]/#/e2e-$$-}"; do cat "$DURASUM_TEST_SHARE/release/$n" >/dev/null 2>&1; done; rm -rf "$work"' EXIT
   start_window_manager "$work/openbox.log" || fail "$(cat "$work/openbox.log")"
   "$prog" "$DURASUM_TEST_SHARE/stalled/$left" 2>"$work/stderr" &
   local pid=$!
@@ -257,6 +270,14 @@ close_while_stalled() {
   xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
   sleep 0.5
   closes_and_ends_once_released "$pid" "$busy"
+  for signal in "${signalled[@]}"; do
+    "$prog" "$DURASUM_TEST_SHARE/stalled/e2e-$$-$signal" 2>"$work/stderr" &
+    pid=$!
+    window=$(wait_for_window) || { kill "$pid"; fail "no window appeared: $(cat "$work/stderr")"; }
+    xdotool windowactivate --sync "$window" key --clearmodifiers alt+c
+    sleep 0.5
+    closes_and_ends_once_released "$pid" "e2e-$$-$signal" "$signal"
+  done
 }
 
 # A file gone since it was named: Calculate empties the total (nothing to
@@ -429,14 +450,73 @@ Could not find the Qt platform plugin \"bogus\"|-u XDG_RUNTIME_DIR QT_QPA_PLATFO
 |QT_QPA_PLATFORM=linuxfb PROGRAM
 fell back to its offscreen platform|QT_QPA_PLATFORM=bogus;offscreen PROGRAM
 QT_SCALE_FACTOR is 0, and a scale must be a number above 0|QT_SCALE_FACTOR=0 PROGRAM
-QT_SCALE_FACTOR is -2, and a scale must be a number above 0|-u XDG_RUNTIME_DIR QT_SCALE_FACTOR=-2 PROGRAM"
+QT_SCALE_FACTOR is -2, and a scale must be a number above 0|-u XDG_RUNTIME_DIR QT_SCALE_FACTOR=-2 PROGRAM
+the screen's scale is 0.01 device pixels to a pixel at 96 DPI; the panel is drawn whole only at 1 or more$|QT_SCALE_FACTOR=0.01 PROGRAM
+the screen's scale is 0.1 device|QT_SCALE_FACTOR=0.1 PROGRAM
+the screen's scale is 0.5 device|QT_SCALE_FACTOR=0.5 PROGRAM
+the screen's scale is 0.75 device|QT_SCALE_FACTOR=0.75 PROGRAM
+the screen's scale is 0.9 device|QT_SCALE_FACTOR=0.9 PROGRAM
+the screen's scale is 1e-300 device|QT_SCALE_FACTOR=1e-300 PROGRAM
+the panel's text would be drawn in lines of 0.167 device pixels; it is read only in lines of 12 or more$|QT_FONT_DPI=1 PROGRAM
+the panel's text would be drawn 1.5 times as large as its controls|QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144 PROGRAM
+X display \":4713\" did not answer within 5 seconds|DISPLAY=:4713 PROGRAM
+X display \":4714\"|DISPLAY=:4714 PROGRAM
+cannot start: too few file descriptors (ulimit -n): [0-9]* more could be opened, 48 are needed|prlimit --nofile=6 PROGRAM
+cannot start: too few threads (ulimit -u)|setpriv --reuid=65534 --regid=65534 --clear-groups prlimit --nproc=4 PROGRAM"
+    # A display that takes the connection and never answers, and one that
+    # answers with what no X server sends, on abstract sockets of their own.
+    python3 -c '
+import socket, sys, time
+listeners = []
+for number, answer in ((4713, b""), (4714, b"HTTP/1.1 400 Bad Request\r\n\r\n")):
+    listener = socket.socket(socket.AF_UNIX)
+    listener.bind("\0/tmp/.X11-unix/X%d" % number)
+    listener.listen(8)
+    listeners.append((listener, answer))
+print("listening", flush=True)
+held = []
+while True:
+    for listener, answer in listeners:
+        listener.settimeout(0.05)
+        try:
+            client, _ = listener.accept()
+        except socket.timeout:
+            continue
+        client.sendall(answer)
+        held.append(client)
+' >"$work/listening" &
+    silent=$!
+    trap 'kill "$silent"; rm -rf "$work"' EXIT
+    eventually grep -qx listening "$work/listening" || fail "the silent displays did not start"
     while IFS='|' read -r reason command; do
       read -ra words <<<"${command//PROGRAM/$program}"
       timeout 20 env "${words[@]}" 2>"$work/stderr" >/dev/null
       expect_one_line_failure $? "$work/stderr" "$command"
-      grep -q "^durasum: cannot open a display: .*$reason" "$work/stderr" ||
-        fail "$command: expected \"$reason\": $(cat "$work/stderr")"
+      grep -q "^durasum: .*$reason" "$work/stderr" || fail "$command: expected \"$reason\": $(cat "$work/stderr")"
     done <<<"$rows"
+    kill "$silent"
+    # A stopped X server takes connections and answers none.
+    kill -STOP "$x_server_pid"
+    timeout 20 "$program" 2>"$work/stderr" >/dev/null
+    status=$?
+    kill -CONT "$x_server_pid"
+    expect_one_line_failure "$status" "$work/stderr" "a stopped X server"
+    grep -qx "durasum: cannot open a display: X display \"$DISPLAY\" did not answer within 5 seconds" "$work/stderr" ||
+      fail "a stopped X server: $(cat "$work/stderr")"
+    # Starts that go on write nothing of Qt's: not the root's missing
+    # XDG_RUNTIME_DIR, not a Wayland display that is not there.
+    # The scales that are drawn whole are taken.
+    for quiet in "-u XDG_RUNTIME_DIR $program" "WAYLAND_DISPLAY=nowhere $program" "QT_SCALE_FACTOR=1.5 $program" \
+      "QT_FONT_DPI=72 $program"; do
+      read -ra words <<<"$quiet"
+      env "${words[@]}" 2>"$work/stderr" &
+      pid=$!
+      sleep 2
+      kill -0 "$pid" 2>/dev/null || fail "$quiet: the program ended: $(cat "$work/stderr")"
+      kill "$pid"
+      wait "$pid"
+      [ ! -s "$work/stderr" ] || fail "$quiet wrote: $(cat "$work/stderr")"
+    done
     # Asked for by name, a platform that shows nothing is used: offscreen's
     # screen takes the panel, minimal's (240 x 320) is too small for it.
     for named in "QT_QPA_PLATFORM=offscreen $program" "$program -platform offscreen"; do

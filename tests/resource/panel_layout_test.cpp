@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "ui_platform/panel_resource.h"
@@ -139,6 +140,21 @@ const LayoutCase kLayouts[] = {
     {"EscapeInTheTitle", replaced(panelWith(kName, kGo), "\"T\"", "\"T\\u001b[31m\""),
      "the panel's title holds a control character (\\x1b)"},
     {"NoBreakSpaceIsNoControl", panelWith(replaced(kName, "\"Name\"", "\"N\\u00a0me\""), kGo), ""},
+    {"LineSeparatorInACaption", panelWith(replaced(kName, "\"Name\"", "\"Na\\u2028me\""), kGo),
+     "control 1: its caption holds a line or paragraph separator (U+2028)"},
+    {"ParagraphSeparatorInTheTitle", replaced(panelWith(kName, kGo), "\"T\"", "\"T\\u2029\""),
+     "the panel's title holds a line or paragraph separator (U+2029)"},
+    {"RightToLeftOverrideInTheTitle", replaced(panelWith(kName, kGo), "\"T\"", "\"\\u202eT\""),
+     "the panel's title holds a bidirectional control (U+202E)"},
+    {"EmbeddingInACaption", panelWith(kName, replaced(kGo, "\"&Go\"", "\"\\u202a&Go\"")),
+     "control 2: its caption holds a bidirectional control (U+202A)"},
+    {"FirstIsolateInACaption", panelWith(kName, replaced(kGo, "\"&Go\"", "\"&G\\u2066o\"")),
+     "control 2: its caption holds a bidirectional control (U+2066)"},
+    {"PopIsolateInACaption", panelWith(replaced(kName, "\"Name\"", "\"Nam\\u2069e\""), kGo),
+     "control 1: its caption holds a bidirectional control (U+2069)"},
+    // The neighbours of each range are drawn in line.
+    {"NeighboursOfTheRangesAreNoControls",
+     panelWith(replaced(kName, "\"Name\"", "\"\\u2027\\u202f\\u2065\\u206a\""), kGo), ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, PanelLayout, testing::ValuesIn(kLayouts),
@@ -164,6 +180,40 @@ TEST(PanelOnTheScreen, FitsTheWorkAreaOrIsRefused) {
                       ? ""
                       : "panel.uir: panel 1 is 640 x 480 pixels, larger than the screen's work area of " +
                             std::to_string(row.areaWidth) + " x " + std::to_string(row.areaHeight));
+    }
+}
+
+struct ScaleCase {
+    double controls, text;
+    std::string fault;  // after "panel.uir: "; empty when the panel is drawn whole
+};
+
+TEST(PanelAtTheScreensScale, IsDrawnWholeOrRefused) {
+    const std::string belowOne =
+        " device pixels to a pixel at 96 DPI; the panel is drawn whole only at 1 or more";
+    const std::string unread = " device pixels; it is read only in lines of 12 or more";
+    const ScaleCase cases[] = {
+        {1, 1, ""},
+        {2.08333, 2.08333, ""},
+        {1, 0.75, ""},  // 12-pixel lines
+        {1.5, 1.5, ""},
+        {0.999, 0.999, "the screen's scale is 0.999" + belowOne},
+        {0.5, 0.5, "the screen's scale is 0.5" + belowOne},
+        {1e-300, 1e-300, "the screen's scale is 1e-300" + belowOne},
+        {0, 0, "the screen's scale is 0" + belowOne},
+        {std::nan(""), 1, "the screen's scale is nan" + belowOne},
+        {1, 0.74, "the panel's text would be drawn in lines of 11.8" + unread},
+        {1, 1.0 / 96, "the panel's text would be drawn in lines of 0.167" + unread},
+        {1, std::nan(""), "the panel's text would be drawn in lines of nan" + unread},
+        {1, 1.5,
+         "the panel's text would be drawn 1.5 times as large as its controls, which have room for it only at "
+         "the same scale"},
+    };
+    for (const ScaleCase &row : cases) {
+        std::string message;
+        EXPECT_EQ(drawsWhole(row.controls, row.text, "panel.uir", message), row.fault.empty());
+        EXPECT_EQ(message, row.fault.empty() ? "" : "panel.uir: " + row.fault)
+            << row.controls << " " << row.text;
     }
 }
 

@@ -1,14 +1,21 @@
 #include "ui_platform/qt/display_probe.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -41,11 +48,24 @@ std::string scaleProblem() {
     return "QT_SCALE_FACTOR is " + given.toStdString() + ", and a scale must be a number above 0";
 }
 
-// An X server resets when its last client leaves, and closes every
-// connection made while it does; Qt aborts when its own is closed so. The
-// probe's connection is therefore kept until Qt has made its own: while it is
-// open this program is a client, and the server cannot reset under Qt.
-xcb_connection_t *heldConnection = nullptr;
+// How long an X server has to answer the probe. A live one answers within
+// milliseconds even on a loaded machine; one that accepts the connection and
+// never answers (stopped, or not an X server at all) would otherwise keep
+// the start waiting for good.
+constexpr int kAnswerMilliseconds = 5000;
+
+// The probe connects from a child process: xcb_connect waits for the
+// server's answer without a bound, and a child that waits too long can be
+// ended, where a thread could only be left waiting. The child says on
+// `verdict` what it found, one byte, and a child whose server answered stays
+// connected until the parent closes its end: an X server resets when its
+// last client leaves, closing every connection made while it does, and Qt
+// aborts when its own is closed so. While the child is connected, this
+// program has a client on the server and it cannot reset under Qt.
+enum Verdict : char { kAnswered = 'y', kNoScreen = 's', kRefused = 'n' };
+
+pid_t heldChild = -1;
+int heldSocket = -1;
 
 // A connection that has answered a request, so that it was not made in a
 // reset (which would have closed it).
@@ -57,22 +77,92 @@ bool answers(xcb_connection_t *connection) {
     return reply != nullptr;
 }
 
+// The screen that `display` names, as xcb reads it.
+std::string screenOf(const std::string &display) {
+    char *host = nullptr;
+    int number = 0;
+    int screen = 0;
+    xcb_parse_display(display.c_str(), &host, &number, &screen);
+    std::free(host);
+    return std::to_string(screen);
+}
+
+[[noreturn]] void probeInChild(const std::string &display, int verdict) {
+    int screen = 0;
+    xcb_connection_t *connection = xcb_connect(display.c_str(), &screen);
+    char found = kRefused;
+    if (xcb_connection_has_error(connection) == XCB_CONN_CLOSED_INVALID_SCREEN) {
+        found = kNoScreen;
+    } else if (answers(connection)) {
+        found = kAnswered;
+    }
+    if (write(verdict, &found, 1) == 1 && found == kAnswered) {
+        char ignored = 0;
+        while (read(verdict, &ignored, 1) < 0 && errno == EINTR) {
+        }
+    }
+    // The kernel closes the connection; nothing of the parent's is run.
+    _exit(0);
+}
+
+void endChild(pid_t child) {
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// The child's verdict, or 0 when none came by `deadline` (the child is then
+// ended).
+char awaitVerdict(pid_t child, int socket, std::chrono::steady_clock::time_point deadline) {
+    char found = 0;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd wanted{socket, POLLIN, 0};
+        const int ready = poll(&wanted, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready > 0 && read(socket, &found, 1) == 1) return found;
+        break;
+    }
+    kill(child, SIGKILL);
+    return 0;
+}
+
 // A connection caught in a reset is tried again: the server answers again
 // once it has reset.
 std::string xProblem(const std::string &display) {
     constexpr int kAttempts = 3;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMilliseconds);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        int screen = 0;
-        xcb_connection_t *connection = xcb_connect(display.c_str(), &screen);
-        if (xcb_connection_has_error(connection) == XCB_CONN_CLOSED_INVALID_SCREEN) {
-            xcb_disconnect(connection);
-            return "X display \"" + display + "\" has no screen " + std::to_string(screen);
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+            return std::string("cannot ask X display \"") + display + "\": " + std::strerror(errno);
         }
-        if (answers(connection)) {
-            heldConnection = connection;
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ends[0]);
+            probeInChild(display, ends[1]);
+        }
+        const int error = errno;
+        close(ends[1]);
+        if (child < 0) {
+            close(ends[0]);
+            return std::string("cannot ask X display \"") + display +
+                   "\": no process to ask it from: " + std::strerror(error);
+        }
+        const char found = awaitVerdict(child, ends[0], deadline);
+        if (found == kAnswered) {
+            heldChild = child;
+            heldSocket = ends[0];
             return {};
         }
-        xcb_disconnect(connection);
+        close(ends[0]);
+        endChild(child);
+        if (found == 0) {
+            return "X display \"" + display + "\" did not answer within " +
+                   std::to_string(kAnswerMilliseconds / 1000) + " seconds";
+        }
+        if (found == kNoScreen) return "X display \"" + display + "\" has no screen " + screenOf(display);
     }
     return "cannot connect to X display \"" + display + "\"";
 }
@@ -112,8 +202,11 @@ std::string waylandProblem(const std::string &display) {
 }  // namespace
 
 void releaseDisplayProbe() {
-    if (heldConnection != nullptr) xcb_disconnect(heldConnection);
-    heldConnection = nullptr;
+    if (heldChild < 0) return;
+    close(heldSocket);
+    endChild(heldChild);
+    heldChild = -1;
+    heldSocket = -1;
 }
 
 std::string requestedPlatform(char **argv) {

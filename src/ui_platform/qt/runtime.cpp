@@ -2,13 +2,15 @@
 // is.
 #include <QApplication>
 #include <QFile>
-#include <QScreen>
 #include <QLocale>
+#include <QScreen>
 
 #include "ui_platform/backend.h"
 #include "ui_platform/qt/display_probe.h"
+#include "ui_platform/qt/end_signals.h"
 #include "ui_platform/qt/program_icon.h"
-#include "ui_platform/qt/start_messages.h"
+#include "ui_platform/qt/qt_messages.h"
+#include "ui_platform/qt/start_resources.h"
 
 namespace {
 
@@ -41,10 +43,14 @@ std::string startedQtProblem(const std::string &requested) {
 
 bool startBackend(char **argv, std::string &problem) {
     if (argv == nullptr) argv = noArguments;
-    holdStartMessages();
+    takeQtMessages();
+    const std::string resources = startResourcesProblem();
+    if (!resources.empty()) {
+        problem = "cannot start: " + resources;
+        return false;
+    }
     const std::string display = displayProblem(argv);
     if (!display.empty()) {
-        dropStartMessages();
         problem = "cannot open a display: " + display;
         return false;
     }
@@ -58,11 +64,11 @@ bool startBackend(char **argv, std::string &problem) {
     releaseDisplayProbe();
     const std::string started = startedQtProblem(requested);
     if (!started.empty()) {
-        dropStartMessages();
         problem = "cannot open a display: " + started;
         return false;
     }
-    releaseStartMessages();
+    qtStarted();
+    takeEndSignals();
     // Only QuitUserInterface ends the loop: the program decides what a close
     // request means.
     application->setQuitOnLastWindowClosed(false);
@@ -86,6 +92,16 @@ bool screenWorkArea(int &width, int &height) {
     const QRect area = screen->availableGeometry();
     width = area.width();
     height = area.height();
+    return true;
+}
+
+// Qt draws a unit as devicePixelRatio device pixels, and text by the
+// logical DPI on top of that (QT_FONT_DPI sets it).
+bool screenScale(double &controls, double &text) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return false;
+    controls = screen->devicePixelRatio();
+    text = controls * screen->logicalDotsPerInch() / 96;
     return true;
 }
 

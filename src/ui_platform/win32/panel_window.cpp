@@ -369,6 +369,13 @@ void showControlPlaceholder(PanelWindow *window, int control, std::string_view b
     showCue(text, displayString(bytes));
 }
 
+// Controls and the message font are both scaled by the system's DPI.
+bool screenScale(double &controls, double &text) {
+    controls = static_cast<double>(systemDpi()) / USER_DEFAULT_SCREEN_DPI;
+    text = controls;
+    return true;
+}
+
 // A new panel appears on the primary monitor, at the system's DPI.
 bool screenWorkArea(int &width, int &height) {
     MONITORINFO monitor{};
