@@ -49,9 +49,12 @@ function(durasum_windows_text source name)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
   install(FILES ${CMAKE_BINARY_DIR}/notices/${name} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
-durasum_windows_text(${CMAKE_CURRENT_LIST_DIR}/README-windows.txt README.txt)
-durasum_windows_text(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
-durasum_windows_text(${DURASUM_COPYRIGHT} THIRD-PARTY-NOTICES.txt)
+# Their names are the program's own, as an install never replaces or
+# deletes a file it did not put there: a README.txt of the user's own in
+# the folder chosen stays the user's.
+durasum_windows_text(${CMAKE_CURRENT_LIST_DIR}/README-windows.txt Durasum-README.txt)
+durasum_windows_text(${PROJECT_SOURCE_DIR}/LICENSE Durasum-LICENSE.txt)
+durasum_windows_text(${DURASUM_COPYRIGHT} Durasum-THIRD-PARTY-NOTICES.txt)
 
 set(CPACK_PACKAGE_NAME Durasum)
 set(CPACK_PACKAGE_VENDOR "The Durasum developers")
@@ -62,11 +65,12 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Durasum)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Durasum)
 set(CPACK_SYSTEM_NAME win32)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/notices/LICENSE.txt)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/notices/Durasum-LICENSE.txt)
 set(CPACK_DURASUM_COPYRIGHT_LINE "${DURASUM_COPYRIGHT_LINE}")
 
 # The installer's script is the project's own, packaging/nsis/NSIS.template.in.
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/nsis/installed_files.cmake)
 set(CPACK_NSIS_PACKAGE_NAME Durasum)
 set(CPACK_NSIS_DISPLAY_NAME Durasum)
 set(CPACK_NSIS_MUI_ICON ${DURASUM_ICO})
