@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <pthread.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -19,25 +18,33 @@ rlim_t addressSpaceInUse() {
     return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
 
-void *nothing(void *) { return nullptr; }
-
-void holdAddressSpace(const rlimit &saved) {
-    rlimit held = saved;
-    held.rlim_cur = addressSpaceInUse() + kRoom;
-    ASSERT_TRUE(saved.rlim_max == RLIM_INFINITY || held.rlim_cur <= saved.rlim_max);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &held), 0);
-    pthread_t thread;
-    if (pthread_create(&thread, nullptr, nothing, nullptr) == 0) {
-        pthread_join(thread, nullptr);
-        ADD_FAILURE() << "a thread still started";
+// Holds its stack until the pipe's write end closes.
+void *waitForTheEnd(void *readEnd) {
+    char byte = 0;
+    while (read(*static_cast<const int *>(readEnd), &byte, 1) > 0) {
     }
+    return nullptr;
 }
 
 }  // namespace
 
 NoNewThreads::NoNewThreads() {
+    EXPECT_EQ(pipe(ends_), 0);
     EXPECT_EQ(getrlimit(RLIMIT_AS, &saved_), 0);
-    holdAddressSpace(saved_);
+    rlimit held = saved_;
+    held.rlim_cur = addressSpaceInUse() + kRoom;
+    EXPECT_TRUE(saved_.rlim_max == RLIM_INFINITY || held.rlim_cur <= saved_.rlim_max);
+    EXPECT_EQ(setrlimit(RLIMIT_AS, &held), 0);
+    while (takerCount_ < kMostTakers &&
+           pthread_create(&takers_[takerCount_], nullptr, waitForTheEnd, &ends_[0]) == 0) {
+        ++takerCount_;
+    }
+    EXPECT_LT(takerCount_, kMostTakers) << "threads still start";
 }
 
-NoNewThreads::~NoNewThreads() { setrlimit(RLIMIT_AS, &saved_); }
+NoNewThreads::~NoNewThreads() {
+    setrlimit(RLIMIT_AS, &saved_);
+    close(ends_[1]);
+    for (int i = 0; i < takerCount_; ++i) pthread_join(takers_[i], nullptr);
+    close(ends_[0]);
+}
