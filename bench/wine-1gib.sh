@@ -18,21 +18,12 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/rounds.sh"
-bin=$(cd "${1:-build/release}" && pwd)/bin
-windows=$(cd "${2:-build/windows}" && pwd)
-rounds=${3:-5}
-cpu=${WINE_CPU:-$(($(nproc) - 1))}
-exe=$windows/bin/durasum-cli.exe
-for tool in "$bin/durasum-cli" "$bin/make_corpus" "$exe"; do
-    [ -f "$tool" ] || { echo "wine-1gib.sh: $tool is missing" >&2; exit 1; }
-done
+. "$here/wine_builds.sh"
 base=
 if [ -n "${WINE_BASE:-}" ]; then
     base=$(cd "$WINE_BASE" && pwd)/bin/durasum-cli.exe
     [ -f "$base" ] || { echo "wine-1gib.sh: $base is missing" >&2; exit 1; }
 fi
-export LC_ALL=C WINEDEBUG=-all WINEPREFIX="${WINEPREFIX:-$(cd "$windows/../.." && pwd)/build/wine-prefix}"
-wineserver -p 60 >/dev/null 2>&1 || :  # or it already runs; it keeps no pipe of ours open
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT INT TERM
 file=$dir/dense-1gib.txt

@@ -14,16 +14,7 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/rounds.sh"
-bin=$(cd "${1:-build/release}" && pwd)/bin
-windows=$(cd "${2:-build/windows}" && pwd)
-rounds=${3:-5}
-cpu=${WINE_CPU:-$(($(nproc) - 1))}
-exe=$windows/bin/durasum-cli.exe
-for tool in "$bin/durasum-cli" "$bin/make_corpus" "$exe"; do
-    [ -f "$tool" ] || { echo "wine-list.sh: $tool is missing" >&2; exit 1; }
-done
-export LC_ALL=C WINEDEBUG=-all WINEPREFIX="${WINEPREFIX:-$(cd "$windows/../.." && pwd)/build/wine-prefix}"
-wineserver -p 60 >/dev/null 2>&1 || :  # or it already runs; it keeps no pipe of ours open
+. "$here/wine_builds.sh"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT INT TERM
 file=$dir/mixed-64mib.txt

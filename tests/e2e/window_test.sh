@@ -503,11 +503,13 @@ while True:
     expect_one_line_failure "$status" "$work/stderr" "a stopped X server"
     grep -qx "durasum: cannot open a display: X display \"$DISPLAY\" did not answer within 5 seconds" "$work/stderr" ||
       fail "a stopped X server: $(cat "$work/stderr")"
-    # Starts that go on write nothing of Qt's: not the root's missing
-    # XDG_RUNTIME_DIR, not a Wayland display that is not there.
-    # The scales that are drawn whole are taken.
+    # Starts that go on, and write nothing of Qt's: not the root's missing
+    # XDG_RUNTIME_DIR, not a Wayland display that is not there. The scales
+    # that are drawn whole are taken. Asked for by name, a platform that
+    # shows nothing is used: offscreen's screen takes the panel (minimal's,
+    # 240 x 320, is too small for it).
     for quiet in "-u XDG_RUNTIME_DIR $program" "WAYLAND_DISPLAY=nowhere $program" "QT_SCALE_FACTOR=1.5 $program" \
-      "QT_FONT_DPI=72 $program"; do
+      "QT_FONT_DPI=72 $program" "QT_QPA_PLATFORM=offscreen $program" "$program -platform offscreen"; do
       read -ra words <<<"$quiet"
       env "${words[@]}" 2>"$work/stderr" &
       pid=$!
@@ -516,17 +518,6 @@ while True:
       kill "$pid"
       wait "$pid"
       [ ! -s "$work/stderr" ] || fail "$quiet wrote: $(cat "$work/stderr")"
-    done
-    # Asked for by name, a platform that shows nothing is used: offscreen's
-    # screen takes the panel, minimal's (240 x 320) is too small for it.
-    for named in "QT_QPA_PLATFORM=offscreen $program" "$program -platform offscreen"; do
-      read -ra words <<<"$named"
-      env "${words[@]}" 2>"$work/stderr" &
-      pid=$!
-      sleep 2
-      kill -0 "$pid" 2>/dev/null || fail "$named: the program ended: $(cat "$work/stderr")"
-      kill "$pid"
-      wait "$pid"
     done
     QT_QPA_PLATFORM=minimal timeout 20 "$program" 2>"$work/stderr"
     expect_one_line_failure $? "$work/stderr" "QT_QPA_PLATFORM=minimal"
