@@ -23,14 +23,6 @@ constexpr DWORD kPanelStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIM
 constexpr DWORD kPanelExStyle = WS_EX_CONTROLPARENT;
 constexpr UINT kDpiChanged = 0x02E0;  // WM_DPICHANGED, on systems that send it
 
-// The system's DPI, which every window has unless it is told otherwise.
-int systemDpi() {
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
-}
-
 // The system's message font at `dpi`.
 HFONT messageFont(int dpi) {
     NONCLIENTMETRICSW metrics{};
@@ -367,22 +359,4 @@ void showControlPlaceholder(PanelWindow *window, int control, std::string_view b
     const HWND text = window->control(control);
     if (text == nullptr) return;
     showCue(text, displayString(bytes));
-}
-
-// Controls and the message font are both scaled by the system's DPI.
-bool screenScale(double &controls, double &text) {
-    controls = static_cast<double>(systemDpi()) / USER_DEFAULT_SCREEN_DPI;
-    text = controls;
-    return true;
-}
-
-// A new panel appears on the primary monitor, at the system's DPI.
-bool screenWorkArea(int &width, int &height) {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor)) return false;
-    const int dpi = systemDpi();
-    width = MulDiv(monitor.rcWork.right - monitor.rcWork.left, USER_DEFAULT_SCREEN_DPI, dpi);
-    height = MulDiv(monitor.rcWork.bottom - monitor.rcWork.top, USER_DEFAULT_SCREEN_DPI, dpi);
-    return true;
 }

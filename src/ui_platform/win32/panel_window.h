@@ -16,6 +16,9 @@ inline constexpr wchar_t kPanelClass[] = L"DurasumPanel";
 
 bool registerPanelClass();
 
+// The system's DPI, which every window has unless it is told otherwise.
+int systemDpi();
+
 class PanelWindow {
   public:
     ~PanelWindow();

@@ -95,3 +95,29 @@ std::string programDirectory() {
     std::string utf8;
     return Utf8_Of(path, utf8) ? utf8 : std::string();
 }
+
+// The system's DPI, which every window has unless it is told otherwise.
+int systemDpi() {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
+// Controls and the message font are both scaled by the system's DPI.
+bool screenScale(double &controls, double &text) {
+    controls = static_cast<double>(systemDpi()) / USER_DEFAULT_SCREEN_DPI;
+    text = controls;
+    return true;
+}
+
+// A new panel appears on the primary monitor, at the system's DPI.
+bool screenWorkArea(int &width, int &height) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor)) return false;
+    const int dpi = systemDpi();
+    width = MulDiv(monitor.rcWork.right - monitor.rcWork.left, USER_DEFAULT_SCREEN_DPI, dpi);
+    height = MulDiv(monitor.rcWork.bottom - monitor.rcWork.top, USER_DEFAULT_SCREEN_DPI, dpi);
+    return true;
+}
