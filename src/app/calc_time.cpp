@@ -60,7 +60,8 @@ int Proc_Durasum(const char *path) {
     std::memcpy(reading.path, path, static_cast<const char *>(end) - path + 1);
     SetWaitCursor(1);
     const int ran = RunWhileBusy(readTotal, &reading, sizeof reading);
-    if (ran == UI_WORK_ENDED && reading.status == TOTAL_OK) {
+    const bool totalled = ran == UI_WORK_ENDED && reading.status == TOTAL_OK;
+    if (totalled) {
         Format_HMS_from_Stime(reading.total, Buffer, sizeof Buffer);
         SetCtrlAttribute(panelHandle, PANEL_RESULT, ATTR_PLACEHOLDER_TEXT, "");
         SetCtrlAttribute(panelHandle, PANEL_RESULT, ATTR_CTRL_VAL, Buffer);
@@ -71,5 +72,5 @@ int Proc_Durasum(const char *path) {
     }
     // The busy cursor goes only once the outcome is on the screen.
     SetWaitCursor(0);
-    return ran == UI_WORK_ENDED && reading.status == TOTAL_OK ? 1 : 0;
+    return totalled ? 1 : 0;
 }

@@ -36,12 +36,10 @@ using DataCopy = std::unique_ptr<unsigned char[], AlignedBytes>;
 struct BusyWork {
     BusyWork(BusyWorkPtr work, const void *data, std::size_t size)
         : work(work),
-          size(size),
           data(static_cast<unsigned char *>(::operator new[](size, std::align_val_t{UI_WORK_DATA_ALIGN}))) {
         std::memcpy(this->data.get(), data, size);
     }
     BusyWorkPtr work;
-    std::size_t size;
     DataCopy data;
     std::atomic<bool> stop{false};  // the window no longer waits for it
     bool ended = false;             // under workLock
@@ -164,13 +162,10 @@ void userAskedToStop() {
 int RunWhileBusy(BusyWorkPtr work, void *data, std::size_t size) {
     if (!uiStarted()) return UI_ERR_NOT_STARTED;
     if (!waiting || size == 0) return UI_ERR_BAD_ARGUMENT;
-    {
-        const std::lock_guard<std::mutex> lock(workLock);
-        if (worksLeft >= UI_MOST_WORKS_LEFT) return UI_ERR_WORKS_LEFT;
-    }
     auto run = std::make_shared<BusyWork>(work, data, size);
     {
         const std::lock_guard<std::mutex> lock(workLock);
+        if (worksLeft >= UI_MOST_WORKS_LEFT) return UI_ERR_WORKS_LEFT;
         awaited = run.get();
     }
     const bool started = start(run);
